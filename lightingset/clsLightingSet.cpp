@@ -1,0 +1,134 @@
+#include "clsLightingSet.h"
+
+#include <cassert>
+
+#include "clsLightingSetView.h"
+#include "modString.h"
+#include "modValueRules.h"
+
+namespace {
+const std::string EmptyText;
+constexpr int Grey = 128;
+} // namespace
+
+clsLightingSet::clsLightingSet() {
+    for (int Index = 0; Index < SlotCount; ++Index) {
+        m_Slots[Index] = DefaultSlotText(Index);
+    }
+}
+
+const char* clsLightingSet::DefaultSlotText(int Index) {
+    if (Index < 12) {
+        return "128";
+    }
+    if (Index < IntegerSlotCount) {
+        return "0";
+    }
+    return "000000";
+}
+
+std::string clsLightingSet::FileCaption(const std::string& FileName) {
+    return CaptionPrefix + modString::LowerCase(FileName);
+}
+
+bool clsLightingSet::IsSlotIndex(int Index) {
+    assert(Index >= 0 && Index < SlotCount && "slot index outside 0 to 27");
+    return Index >= 0 && Index < SlotCount;
+}
+
+std::size_t clsLightingSet::SlotLength(int Index) {
+    return Index < IntegerSlotCount ? 3 : FractionDigits;
+}
+
+const std::string& clsLightingSet::Slot(int Index) const {
+    if (!IsSlotIndex(Index)) {
+        return EmptyText;
+    }
+    return m_Slots[Index];
+}
+
+void clsLightingSet::Slot(int Index, const std::string& Text) {
+    if (!IsSlotIndex(Index)) {
+        return;
+    }
+    std::string Cut = modString::LeftChars(Text, SlotLength(Index));
+    if (Cut == m_Slots[Index]) {
+        return;
+    }
+    m_Slots[Index] = std::move(Cut);
+    m_Modified = true;
+    RaiseSlotChanged(Index);
+}
+
+void clsLightingSet::sSetName(const std::string& Name) {
+    if (Name == m_SetName) {
+        return;
+    }
+    m_SetName = Name;
+    RaiseSetNameChanged();
+}
+
+void clsLightingSet::ResetLightingSet() {
+    for (int Index = 0; Index < SlotCount; ++Index) {
+        Slot(Index, DefaultSlotText(Index));
+    }
+    for (int Row = 0; Row < ColourRowCount; ++Row) {
+        RaiseSwatchChanged(Row, modValueRules::RGBValue(Grey, Grey, Grey));
+    }
+    sSetName(std::string());
+    m_FilePath.clear();
+    RaiseCaptionChanged(std::string(CaptionPrefix) + "NEW");
+    m_Modified = false;
+}
+
+void clsLightingSet::NormalizeField(int Index) {
+    if (!IsSlotIndex(Index)) {
+        return;
+    }
+    Slot(Index, modString::DigitsOnly(Slot(Index)));
+    if (Index >= IntegerSlotCount) {
+        Slot(Index, modString::PadString(Slot(Index), FractionDigits, '0'));
+        return;
+    }
+    const bool Angle = Index >= 3 * ColourRowCount;
+    const int Bound = Angle ? modValueRules::AngleBound : modValueRules::ColourBound;
+    if (modValueRules::DigitValue(Slot(Index), Bound) > Bound) {
+        Slot(Index, std::to_string(Bound));
+    }
+    if (!Angle) {
+        const int Row = Index / 3;
+        RaiseSwatchChanged(Row, RowColour(Row));
+    }
+}
+
+// The row's channels as the value rules would leave them, so that a repaint
+// that reads a channel not cleaned yet (during a read) still gets 0 to 255.
+std::int32_t clsLightingSet::RowColour(int Row) const {
+    return modValueRules::RGBValue(modValueRules::ChannelValue(m_Slots[3 * Row]),
+                                   modValueRules::ChannelValue(m_Slots[3 * Row + 1]),
+                                   modValueRules::ChannelValue(m_Slots[3 * Row + 2]));
+}
+
+void clsLightingSet::RaiseSlotChanged(int Index) {
+    if (m_View != nullptr) {
+        m_View->SlotChanged(Index);
+    }
+}
+
+void clsLightingSet::RaiseSetNameChanged() {
+    if (m_View != nullptr) {
+        m_View->SetNameChanged();
+    }
+}
+
+void clsLightingSet::RaiseSwatchChanged(int Row, std::int32_t Colour) {
+    if (m_View != nullptr) {
+        m_View->SwatchChanged(Row, Colour);
+    }
+}
+
+void clsLightingSet::RaiseCaptionChanged(const std::string& Caption) {
+    if (m_View != nullptr) {
+        m_View->CaptionChanged(Caption);
+    }
+}

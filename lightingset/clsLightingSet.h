@@ -1,0 +1,93 @@
+// The lighting set that the editor works on: 28 value slots held as texts, the
+// set name, the path of its file and the flag that records unsaved changes of
+// the values. It tells its one view of every change at once.
+//
+// Slot layout: slot i (0 to 13) holds the integer part of a value and slot
+// i + 14 its fraction digits. Colour row k (0 to 3) has red, green and blue in
+// slots 3k, 3k + 1 and 3k + 2; slot 12 is the sun inclination, 13 the rotation.
+//
+// Slot indexes outside 0 to 27 are a programming error: no input reaches them.
+// A debug build stops on an assertion; a release build ignores the put (and
+// NormalizeField), and a get gives the empty text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "FileResult.h"
+
+class clsLightingSetView;
+
+class clsLightingSet {
+public:
+    static constexpr int SlotCount = 28;
+    static constexpr int IntegerSlotCount = 14;
+    static constexpr int ColourRowCount = 4;
+    static constexpr int FractionDigits = 6;
+    static constexpr const char* CaptionPrefix = "Sunvane : ";
+
+    // A new document holds the defaults and raises nothing.
+    clsLightingSet();
+
+    // The view receives every event from now on; nullptr detaches it. At most
+    // one view: binding another one replaces the first. Not owned.
+    void SetView(clsLightingSetView* View) { m_View = View; }
+
+    // Slot get and put. A put cuts the text to 3 characters (slots 0-13) or 6
+    // (slots 14-27); when the result differs from the slot's text it is stored,
+    // bModified becomes true and SlotChanged is raised.
+    const std::string& Slot(int Index) const;
+    void Slot(int Index, const std::string& Text);
+
+    // The set name; a put of a different name raises SetNameChanged and never
+    // touches bModified.
+    const std::string& sSetName() const { return m_SetName; }
+    void sSetName(const std::string& Name);
+
+    // The current file path; empty until the set was saved or opened.
+    const std::string& sFilePath() const { return m_FilePath; }
+    void sFilePath(const std::string& Path) { m_FilePath = Path; }
+
+    bool bModified() const { return m_Modified; }
+
+    // Restores the defaults: the slots, grey swatches, an empty name and path,
+    // the caption of a new set, and bModified false.
+    void ResetLightingSet();
+
+    // The value rules for one slot: digits only, fractions filled to six
+    // digits, integer parts bounded; for a colour channel the row's swatch is
+    // repainted every time.
+    void NormalizeField(int Index);
+
+    // Writes the set to sFilePath as a .lgt file, safely: on failure the old
+    // file and the document stay as they were.
+    FileResult WriteLightFile();
+
+    // Reads the file sFilePath into the set, then runs the value rules over
+    // every slot. On failure nothing of the document has changed.
+    FileResult ReadLightFile();
+
+    // The default text of a slot.
+    static const char* DefaultSlotText(int Index);
+
+    // "Sunvane : " followed by FileName in small letters.
+    static std::string FileCaption(const std::string& FileName);
+
+private:
+    static bool IsSlotIndex(int Index);
+    static std::size_t SlotLength(int Index);
+
+    std::int32_t RowColour(int Row) const;
+
+    void RaiseSlotChanged(int Index);
+    void RaiseSetNameChanged();
+    void RaiseSwatchChanged(int Row, std::int32_t Colour);
+    void RaiseCaptionChanged(const std::string& Caption);
+
+    std::array<std::string, SlotCount> m_Slots;
+    std::string m_SetName;
+    std::string m_FilePath;
+    bool m_Modified = false;
+    clsLightingSetView* m_View = nullptr;
+};

@@ -1,0 +1,39 @@
+#include "ViewRecorder.h"
+
+#include "clsLightingSet.h"
+
+ViewRecorder::ViewRecorder(clsLightingSet& Document, bool Echo)
+    : m_Document(Document), m_Echo(Echo) {
+    m_Document.SetView(this);
+}
+
+ViewRecorder::~ViewRecorder() {
+    m_Document.SetView(nullptr);
+}
+
+void ViewRecorder::SlotChanged(int Index) {
+    Events.push_back("Slot " + std::to_string(Index));
+    if (m_Echo) {
+        m_Document.Slot(Index, m_Document.Slot(Index));
+    }
+}
+
+void ViewRecorder::SetNameChanged() {
+    Events.push_back("SetName");
+    if (m_Echo) {
+        m_Document.sSetName(m_Document.sSetName());
+    }
+}
+
+void ViewRecorder::SwatchChanged(int Row, std::int32_t Color) {
+    Events.push_back(SwatchEvent(Row, Color & 255, (Color >> 8) & 255, (Color >> 16) & 255));
+}
+
+void ViewRecorder::CaptionChanged(const std::string& Caption) {
+    Events.push_back("Caption " + Caption);
+}
+
+std::string SwatchEvent(int Row, int Red, int Green, int Blue) {
+    return "Swatch " + std::to_string(Row) + " " + std::to_string(Red) + "," +
+           std::to_string(Green) + "," + std::to_string(Blue);
+}

@@ -1,0 +1,31 @@
+// A view that records the document's events as readable lines, in order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "clsLightingSetView.h"
+
+class clsLightingSet;
+
+class ViewRecorder : public clsLightingSetView {
+public:
+    // Binds to Document; with EchoInto set, every SlotChanged and
+    // SetNameChanged puts the shown text back, as a text box's Change does.
+    explicit ViewRecorder(clsLightingSet& Document, bool Echo = false);
+    ~ViewRecorder() override;
+
+    void SlotChanged(int Index) override;
+    void SetNameChanged() override;
+    void SwatchChanged(int Row, std::int32_t Color) override;
+    void CaptionChanged(const std::string& Caption) override;
+
+    std::vector<std::string> Events;
+
+private:
+    clsLightingSet& m_Document;
+    bool m_Echo;
+};
+
+// "Swatch k r,g,b" for a swatch event of row k with that colour.
+std::string SwatchEvent(int Row, int Red, int Green, int Blue);
