@@ -1,0 +1,38 @@
+#include "modColor.h"
+
+#include "clsDialogs.h"
+
+namespace modColor {
+
+std::int32_t ShowColorDialog(QWidget* Owner, std::int16_t Red, std::int16_t Green,
+                             std::int16_t Blue) {
+    const std::int32_t Initial =
+        Red + 256 * static_cast<std::int32_t>(Green) + 65536 * static_cast<std::int32_t>(Blue);
+    return clsDialogs::Current().ChooseColor(Owner, Initial);
+}
+
+void SplitRGB(std::int32_t Colour, std::int32_t& Red, std::int32_t& Green, std::int32_t& Blue) {
+    Red = Colour & 255;
+    Green = (Colour / 256) & 255;
+    Blue = (Colour / 65536) & 255;
+}
+
+std::int32_t GetRed(std::int32_t Colour) {
+    std::int32_t Red = 0, Green = 0, Blue = 0;
+    SplitRGB(Colour, Red, Green, Blue);
+    return Red;
+}
+
+std::int32_t GetGreen(std::int32_t Colour) {
+    std::int32_t Red = 0, Green = 0, Blue = 0;
+    SplitRGB(Colour, Red, Green, Blue);
+    return Green;
+}
+
+std::int32_t GetBlue(std::int32_t Colour) {
+    std::int32_t Red = 0, Green = 0, Blue = 0;
+    SplitRGB(Colour, Red, Green, Blue);
+    return Blue;
+}
+
+} // namespace modColor
