@@ -1,8 +1,13 @@
 #include "clsLightingSet.h"
 
 #include <cassert>
+#include <string_view>
+#include <vector>
 
 #include "clsLightingSetView.h"
+#include "modCp1252.h"
+#include "modLightFile.h"
+#include "modSafeSave.h"
 #include "modString.h"
 #include "modValueRules.h"
 
@@ -99,6 +104,58 @@ void clsLightingSet::NormalizeField(int Index) {
         const int Row = Index / 3;
         RaiseSwatchChanged(Row, RowColour(Row));
     }
+}
+
+// The whole file is made and encoded first and then saved by rename, so that
+// a failure at any step leaves the old file and the document as they were.
+FileResult clsLightingSet::WriteLightFile() {
+    const std::string Path = m_FilePath;
+    if (Path.empty()) {
+        return FileResult::Failure("Cannot save: the lighting set has no file name");
+    }
+    const std::string StoredName = modLightFile::StoredFileName(Path);
+    const std::string Text =
+        modLightFile::LightFileText(*this, m_SetName.empty() ? StoredName : m_SetName);
+    std::string Bytes;
+    std::string Problem;
+    if (!modCp1252::Encode(Text, Bytes, Problem)) {
+        return FileResult::Failure("Cannot save " + Path + ": " + Problem);
+    }
+    FileResult Saved = modSafeSave::SaveFile(Path, Bytes);
+    if (!Saved) {
+        return Saved;
+    }
+    RaiseCaptionChanged(FileCaption(StoredName));
+    m_Modified = false;
+    return Saved;
+}
+
+// The whole file is read and decoded before the document is touched, so a
+// file that cannot be read changes nothing. The read works on its own copy of
+// the path and the text: whatever runs while the splitter lets the window
+// handle its events acts on the document as it stands, and the read goes on.
+FileResult clsLightingSet::ReadLightFile() {
+    const std::string Path = m_FilePath;
+    std::string Text;
+    {
+        std::string Bytes;
+        if (FileResult Read = modLightFile::ReadWholeFile(Path, Bytes); !Read) {
+            return Read;
+        }
+        Text = modCp1252::Decode(Bytes);
+    }
+    RaiseCaptionChanged(FileCaption(modLightFile::StoredFileName(Path)));
+    std::vector<clsWord> Words;
+    std::string_view Rest = Text;
+    std::string_view Line;
+    while (modLightFile::NextLine(Rest, Line)) {
+        modLightFile::ReadLightLine(*this, Line, Words);
+    }
+    for (int Index = 0; Index < SlotCount; ++Index) {
+        NormalizeField(Index);
+    }
+    m_Modified = false;
+    return FileResult::Success();
 }
 
 // The row's channels as the value rules would leave them, so that a repaint

@@ -6,9 +6,8 @@ namespace modString {
 
 namespace {
 
-// Length in bytes of the well-formed UTF-8 sequence that starts at Pos, or 1
-// when the bytes there are not one (so a stray byte is a character of its own).
-std::size_t SequenceLength(const std::string& Text, std::size_t Pos) {
+// A stray byte is a character of its own.
+std::size_t SequenceLength(std::string_view Text, std::size_t Pos) {
     const auto Lead = static_cast<unsigned char>(Text[Pos]);
     std::size_t Length = 1;
     if (Lead >= 0xC2 && Lead <= 0xDF) {
@@ -27,39 +26,6 @@ std::size_t SequenceLength(const std::string& Text, std::size_t Pos) {
         }
     }
     return Length;
-}
-
-std::uint32_t Decode(const std::string& Text, std::size_t Pos, std::size_t Length) {
-    const auto Byte = [&](std::size_t i) { return static_cast<unsigned char>(Text[Pos + i]); };
-    switch (Length) {
-    case 2:
-        return ((Byte(0) & 0x1Fu) << 6) | (Byte(1) & 0x3Fu);
-    case 3:
-        return ((Byte(0) & 0x0Fu) << 12) | ((Byte(1) & 0x3Fu) << 6) | (Byte(2) & 0x3Fu);
-    case 4:
-        return ((Byte(0) & 0x07u) << 18) | ((Byte(1) & 0x3Fu) << 12) | ((Byte(2) & 0x3Fu) << 6) |
-               (Byte(3) & 0x3Fu);
-    default:
-        return Byte(0);
-    }
-}
-
-void Encode(std::uint32_t Code, std::string& Out) {
-    if (Code < 0x80) {
-        Out += static_cast<char>(Code);
-    } else if (Code < 0x800) {
-        Out += static_cast<char>(0xC0 | (Code >> 6));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    } else if (Code < 0x10000) {
-        Out += static_cast<char>(0xE0 | (Code >> 12));
-        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    } else {
-        Out += static_cast<char>(0xF0 | (Code >> 18));
-        Out += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
-        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    }
 }
 
 std::uint32_t LowerCode(std::uint32_t Code) {
@@ -89,6 +55,44 @@ std::uint32_t LowerCode(std::uint32_t Code) {
 }
 
 } // namespace
+
+std::size_t CharLength(std::string_view Text, std::size_t Pos) {
+    return SequenceLength(Text, Pos);
+}
+
+std::uint32_t CharCode(std::string_view Text, std::size_t Pos) {
+    const std::size_t Length = SequenceLength(Text, Pos);
+    const auto Byte = [&](std::size_t i) { return static_cast<unsigned char>(Text[Pos + i]); };
+    switch (Length) {
+    case 2:
+        return ((Byte(0) & 0x1Fu) << 6) | (Byte(1) & 0x3Fu);
+    case 3:
+        return ((Byte(0) & 0x0Fu) << 12) | ((Byte(1) & 0x3Fu) << 6) | (Byte(2) & 0x3Fu);
+    case 4:
+        return ((Byte(0) & 0x07u) << 18) | ((Byte(1) & 0x3Fu) << 12) | ((Byte(2) & 0x3Fu) << 6) |
+               (Byte(3) & 0x3Fu);
+    default:
+        return Byte(0);
+    }
+}
+
+void AppendChar(std::uint32_t Code, std::string& Out) {
+    if (Code < 0x80) {
+        Out += static_cast<char>(Code);
+    } else if (Code < 0x800) {
+        Out += static_cast<char>(0xC0 | (Code >> 6));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+    } else if (Code < 0x10000) {
+        Out += static_cast<char>(0xE0 | (Code >> 12));
+        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+    } else {
+        Out += static_cast<char>(0xF0 | (Code >> 18));
+        Out += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
+        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+    }
+}
 
 std::string DigitsOnly(const std::string& Text) {
     std::string Digits;
@@ -150,7 +154,7 @@ std::string LowerCase(const std::string& Text) {
             const auto Byte = static_cast<unsigned char>(Text[Pos]);
             Lower += static_cast<char>(Byte >= 'A' && Byte <= 'Z' ? Byte + 0x20 : Byte);
         } else {
-            Encode(LowerCode(Decode(Text, Pos, Length)), Lower);
+            AppendChar(LowerCode(CharCode(Text, Pos)), Lower);
         }
         Pos += Length;
     }

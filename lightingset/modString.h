@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace modString {
 
@@ -17,6 +19,17 @@ std::string PadString(const std::string& Text, std::size_t Length, char Fill);
 // Text without every character equal to Ch. A Ch that is not exactly one
 // character long removes nothing.
 std::string RemoveChar(const std::string& Text, const std::string& Ch);
+
+// Length in bytes of the character that starts at byte Pos of Text (which
+// must lie inside it): a well-formed UTF-8 sequence, or 1 for a stray byte.
+std::size_t CharLength(std::string_view Text, std::size_t Pos);
+
+// The code point of the character that starts at byte Pos of Text; for a
+// stray byte, the byte's value.
+std::uint32_t CharCode(std::string_view Text, std::size_t Pos);
+
+// Appends code point Code to Out in UTF-8.
+void AppendChar(std::uint32_t Code, std::string& Out);
 
 // Number of characters in Text. A byte that does not start a well-formed
 // UTF-8 sequence counts as one character of its own.

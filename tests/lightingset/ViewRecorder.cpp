@@ -37,3 +37,14 @@ std::string SwatchEvent(int Row, int Red, int Green, int Blue) {
     return "Swatch " + std::to_string(Row) + " " + std::to_string(Red) + "," +
            std::to_string(Green) + "," + std::to_string(Blue);
 }
+
+std::vector<std::string> DocumentState(const clsLightingSet& Document) {
+    std::vector<std::string> State;
+    for (int Index = 0; Index < clsLightingSet::SlotCount; ++Index) {
+        State.push_back("Slot " + std::to_string(Index) + " " + Document.Slot(Index));
+    }
+    State.push_back("Name " + Document.sSetName());
+    State.push_back("Path " + Document.sFilePath());
+    State.push_back(Document.bModified() ? "Modified" : "Unmodified");
+    return State;
+}

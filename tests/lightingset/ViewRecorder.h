@@ -29,3 +29,7 @@ private:
 
 // "Swatch k r,g,b" for a swatch event of row k with that colour.
 std::string SwatchEvent(int Row, int Red, int Green, int Blue);
+
+// Everything the document holds (slots, set name, path, flag) as readable
+// lines, to show that an operation left it as it was.
+std::vector<std::string> DocumentState(const clsLightingSet& Document);

@@ -1,0 +1,85 @@
+#include "modWordSplitter.h"
+
+#include "modPendingEvents.h"
+#include "modString.h"
+
+namespace modWordSplitter {
+
+namespace {
+
+// Appends a word unless the filter drops it. Filtering as the words come gives
+// the same collection as removing them afterwards, in one linear pass.
+class WordSink {
+public:
+    WordSink(std::string_view sSkip, std::vector<clsWord>& Words)
+        : m_Skip(sSkip), m_Filter(sSkip != KeepAll), m_Words(Words), m_Used(0) {}
+
+    ~WordSink() { m_Words.resize(m_Used); }
+
+    void Append(std::string_view Text, std::size_t Begin, std::size_t End) {
+        if (m_Filter && Text == m_Skip) {
+            return;
+        }
+        if (m_Used == m_Words.size()) {
+            m_Words.emplace_back();
+        }
+        clsWord& Word = m_Words[m_Used++];
+        Word.lBegin(static_cast<std::int32_t>(Begin));
+        Word.lEnd(static_cast<std::int32_t>(End));
+        Word.sWord(std::string(Text));
+    }
+
+private:
+    std::string_view m_Skip;
+    bool m_Filter;
+    std::vector<clsWord>& m_Words;
+    std::size_t m_Used;
+};
+
+} // namespace
+
+void SplitWords(std::string_view Line, std::string_view sSkip, std::vector<clsWord>& Words) {
+    WordSink Sink(sSkip, Words);
+    // Pos walks the bytes and Char the characters; a run opened at RunPos
+    // (character RunChar) stays open until a separator closes it.
+    bool RunOpen = false;
+    std::size_t RunPos = 0;
+    std::size_t RunChar = 0;
+    std::size_t Char = 0;
+    for (std::size_t Pos = 0; Pos < Line.size();) {
+        const std::size_t Length =
+            static_cast<unsigned char>(Line[Pos]) < 0x80 ? 1 : modString::CharLength(Line, Pos);
+        const std::string_view c = Line.substr(Pos, Length);
+        bool Advance = true;
+        if (!RunOpen) {
+            RunPos = Pos;
+            RunChar = Char;
+            if (IsSeparator(c)) {
+                Sink.Append(c, Char, Char);
+            } else {
+                RunOpen = true;
+            }
+        } else if (IsSeparator(c)) {
+            Sink.Append(Line.substr(RunPos, Pos - RunPos), RunChar, Char - 1);
+            RunOpen = false;
+            // The next turn examines this separator again, with no run open.
+            Advance = false;
+        }
+        modPendingEvents::ProcessPendingEvents();
+        if (Advance) {
+            Pos += Length;
+            ++Char;
+        }
+    }
+    if (RunOpen) {
+        Sink.Append(Line.substr(RunPos), RunChar, Char - 1);
+    }
+}
+
+std::vector<clsWord> SplitWords(std::string_view Line, std::string_view sSkip) {
+    std::vector<clsWord> Words;
+    SplitWords(Line, sSkip, Words);
+    return Words;
+}
+
+} // namespace modWordSplitter

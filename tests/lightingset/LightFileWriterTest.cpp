@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "TempFolder.h"
+#include "ViewRecorder.h"
+#include "clsLightingSet.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+// The file that the defaults give with an empty set name, saved as Dawn.lgt.
+const std::string DawnFile = "\\\\lighting set file\r\n"
+                             "\r\n"
+                             "LightingSet \"Dawn.lgt\"\r\n"
+                             "\r\n"
+                             " suncolor 128.000000 128.000000 128.000000\r\n"
+                             "\r\n"
+                             " sunspecular 128.000000 128.000000 128.000000\r\n"
+                             "\r\n"
+                             " ambientcolor 128.000000 128.000000 128.000000\r\n"
+                             "\r\n"
+                             " terrainambientcolor 128.000000 128.000000 128.000000\r\n"
+                             "\r\n"
+                             " suninclination 0.000000\r\n"
+                             "\r\n"
+                             " sunrotation 0.000000\r\n";
+
+// Line Number (from 1) of a file, without its line end.
+std::string LineOf(const std::string& File, int Number) {
+    std::size_t Begin = 0;
+    for (int Line = 1; Line < Number; ++Line) {
+        Begin = File.find("\r\n", Begin) + 2;
+    }
+    return File.substr(Begin, File.find("\r\n", Begin) - Begin);
+}
+
+TEST(WriteLightFile, DefaultsGiveTheExampleFileByteForByte) {
+    ASSERT_EQ(DawnFile.size(), 302u);
+    TempFolder Folder;
+    clsLightingSet Set;
+    Set.sFilePath(Folder / "Dawn.lgt");
+    ViewRecorder View(Set);
+
+    const FileResult Result = Set.WriteLightFile();
+
+    ASSERT_TRUE(Result.Ok()) << Result.Message();
+    EXPECT_EQ(FileBytes(Folder / "Dawn.lgt"), DawnFile);
+    EXPECT_EQ(View.Events, Events{"Caption Sunvane : dawn.lgt"});
+    EXPECT_EQ(Set.sSetName(), "");
+    EXPECT_FALSE(Set.bModified());
+    EXPECT_EQ(Folder.Names(), std::vector<std::string>{"Dawn.lgt"});
+}
+
+TEST(WriteLightFile, SetNameLine) {
+    struct Case {
+        std::string SetName;
+        std::string FileName;
+        std::string Line3;
+    };
+    const Case Cases[] = {
+        {"Dawn", "other.lgt", "LightingSet \"Dawn\""},
+        {"a\"b\"c", "x.lgt", "LightingSet \"a\"b\"c\""},
+        {"  ", "x.lgt", "LightingSet \"  \""},
+        {"", "DAWN.LGT", "LightingSet \"DAWN.LGT\""},
+        {"", "My Set.lgt", "LightingSet \"My Set.lgt\""},
+    };
+    for (const Case& c : Cases) {
+        TempFolder Folder;
+        clsLightingSet Set;
+        Set.sSetName(c.SetName);
+        Set.sFilePath(Folder / c.FileName);
+        ViewRecorder View(Set);
+        ASSERT_TRUE(Set.WriteLightFile().Ok()) << c.FileName;
+        EXPECT_EQ(LineOf(FileBytes(Folder / c.FileName), 3), c.Line3);
+        EXPECT_EQ(View.Events, Events{"Caption " + clsLightingSet::FileCaption(c.FileName)});
+        EXPECT_EQ(Set.sSetName(), c.SetName);
+    }
+}
+
+TEST(WriteLightFile, SlotTextsAreWrittenAsTheyStand) {
+    struct Case {
+        int Index;
+        std::string Text;
+        std::string Line5;
+    };
+    const Case Cases[] = {
+        {14, "5", " suncolor 128.5 128.000000 128.000000"},
+        {0, "", " suncolor .000000 128.000000 128.000000"},
+        {0, "12a", " suncolor 12a.000000 128.000000 128.000000"},
+        {2, "007", " suncolor 128.000000 128.000000 007.000000"},
+    };
+    for (const Case& c : Cases) {
+        TempFolder Folder;
+        clsLightingSet Set;
+        Set.Slot(c.Index, c.Text);
+        Set.sFilePath(Folder / "x.lgt");
+        ASSERT_TRUE(Set.bModified());
+        ASSERT_TRUE(Set.WriteLightFile().Ok());
+        EXPECT_EQ(LineOf(FileBytes(Folder / "x.lgt"), 5), c.Line5);
+        EXPECT_EQ(Set.Slot(c.Index), c.Text);
+        EXPECT_FALSE(Set.bModified());
+    }
+}
+
+TEST(WriteLightFile, ReplacesALongerFileWhole) {
+    TempFolder Folder;
+    PutFile(Folder / "Dawn.lgt", std::string(5000, 'x'));
+    clsLightingSet Set;
+    Set.sFilePath(Folder / "Dawn.lgt");
+    ASSERT_TRUE(Set.WriteLightFile().Ok());
+    EXPECT_EQ(FileBytes(Folder / "Dawn.lgt"), DawnFile);
+    EXPECT_EQ(Folder.Names(), std::vector<std::string>{"Dawn.lgt"});
+}
+
+TEST(WriteLightFile, KeepsThePermissionBits) {
+    TempFolder Folder;
+    const std::string Path = Folder / "Dawn.lgt";
+    PutFile(Path, "old");
+    ASSERT_EQ(chmod(Path.c_str(), 0604), 0);
+    clsLightingSet Set;
+    Set.sFilePath(Path);
+    ASSERT_TRUE(Set.WriteLightFile().Ok());
+    struct stat Info {};
+    ASSERT_EQ(stat(Path.c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_mode & 07777, 0604u);
+    EXPECT_EQ(FileBytes(Path), DawnFile);
+}
+
+TEST(WriteLightFile, ReplacesTheFileThatASymbolicLinkPointsTo) {
+    TempFolder Folder;
+    PutFile(Folder / "real.lgt", "old");
+    ASSERT_EQ(symlink("real.lgt", (Folder / "Dawn.lgt").c_str()), 0);
+    clsLightingSet Set;
+    Set.sFilePath(Folder / "Dawn.lgt");
+    ViewRecorder View(Set);
+    ASSERT_TRUE(Set.WriteLightFile().Ok());
+
+    struct stat Info {};
+    ASSERT_EQ(lstat((Folder / "Dawn.lgt").c_str(), &Info), 0);
+    EXPECT_TRUE(S_ISLNK(Info.st_mode));
+    EXPECT_EQ(FileBytes(Folder / "real.lgt"), DawnFile);
+    EXPECT_EQ(View.Events, Events{"Caption Sunvane : dawn.lgt"});
+    EXPECT_EQ(Folder.Names(), (std::vector<std::string>{"Dawn.lgt", "real.lgt"}));
+}
+
+} // namespace
