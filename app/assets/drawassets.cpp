@@ -1,0 +1,546 @@
+// Draws the editor's pictures (parchment background, gilded frame pieces, program icon and
+// pointing-hand cursor) into the folder given on the command line. Everything is computed from
+// fixed seeds, so every build writes the same bytes.
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// --- Deterministic randomness --------------------------------------------------------------
+
+// Small generator of our own: std:: distributions differ between library versions.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ull + 1) {}
+    std::uint32_t next() {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return static_cast<std::uint32_t>(state >> 16);
+    }
+    // Uniform in [0, 1).
+    double real() { return (next() & 0xFFFFFF) / double(0x1000000); }
+    double range(double lo, double hi) { return lo + (hi - lo) * real(); }
+
+private:
+    std::uint64_t state;
+};
+
+std::uint32_t hash2(int x, int y, std::uint32_t seed) {
+    std::uint32_t h = seed;
+    h ^= static_cast<std::uint32_t>(x) * 0x8DA6B343u;
+    h ^= static_cast<std::uint32_t>(y) * 0xD8163841u;
+    h = (h ^ (h >> 13)) * 0xCB1AB31Fu;
+    return h ^ (h >> 16);
+}
+
+double lattice(int x, int y, std::uint32_t seed) {
+    return (hash2(x, y, seed) & 0xFFFF) / 65535.0;
+}
+
+double smooth(double t) {
+    return t * t * (3 - 2 * t);
+}
+
+// Value noise in [0, 1] with a lattice spacing of one unit.
+double valueNoise(double x, double y, std::uint32_t seed) {
+    const int ix = static_cast<int>(std::floor(x));
+    const int iy = static_cast<int>(std::floor(y));
+    const double fx = smooth(x - ix);
+    const double fy = smooth(y - iy);
+    const double a = lattice(ix, iy, seed);
+    const double b = lattice(ix + 1, iy, seed);
+    const double c = lattice(ix, iy + 1, seed);
+    const double d = lattice(ix + 1, iy + 1, seed);
+    return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
+}
+
+// Several octaves of value noise, centred on 0 (roughly -0.5 .. 0.5).
+double fractalNoise(double x, double y, int octaves, std::uint32_t seed) {
+    double sum = 0;
+    double amplitude = 1;
+    double norm = 0;
+    for (int i = 0; i < octaves; ++i) {
+        sum += amplitude * valueNoise(x, y, seed + 977u * i);
+        norm += amplitude;
+        amplitude *= 0.5;
+        x *= 2.03;
+        y *= 2.03;
+    }
+    return sum / norm - 0.5;
+}
+
+int clampByte(double v) {
+    return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
+}
+
+bool save(const QImage& image, const QString& folder, const char* name) {
+    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "drawassets: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// --- Parchment background -------------------------------------------------------------------
+
+constexpr int kBackgroundWidth = 431;
+constexpr int kBackgroundHeight = 320;
+// Only the top part of the picture shows in the window (its client area is 241 pixels high),
+// so the shading is centred on that part.
+constexpr double kShownHeight = 241;
+
+QImage drawBackground() {
+    QImage image(kBackgroundWidth, kBackgroundHeight, QImage::Format_RGB32);
+    const double baseR = 240, baseG = 228, baseB = 198;
+
+    for (int y = 0; y < kBackgroundHeight; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < kBackgroundWidth; ++x) {
+            // Broad, soft clouds of darker and lighter paper.
+            const double cloud = fractalNoise(x / 70.0, y / 55.0, 4, 11u);
+            // Finer mottling, stretched along the grain.
+            const double mottle = fractalNoise(x / 9.0, y / 5.0, 3, 23u);
+            // Very fine grain.
+            const double grain = (lattice(x, y, 37u) - 0.5);
+
+            // Edge shading: gentle over the whole sheet, a little stronger near the border.
+            const double cx = (x + 0.5) / kBackgroundWidth * 2 - 1;
+            const double cy = (y + 0.5) / kShownHeight * 2 - 1;
+            const double radial = std::min(1.6, std::sqrt(cx * cx + cy * cy * 0.9));
+            const double edgeDist = std::min({x + 0.5, kBackgroundWidth - x - 0.5, y + 0.5});
+            const double rim = std::exp(-edgeDist / 14.0);
+            const double shade = 0.055 * radial * radial + 0.05 * rim;
+
+            const double light = 1 + 0.045 * cloud * 2 + 0.02 * mottle * 2 + 0.012 * grain;
+            const double dark = 1 - shade;
+            // Darker paper turns a little warmer and browner.
+            const double r = baseR * light * dark;
+            const double g = baseG * light * (dark - shade * 0.12);
+            const double b = baseB * light * (dark - shade * 0.35);
+            line[x] = qRgb(clampByte(r), clampByte(g), clampByte(b));
+        }
+    }
+
+    // Fibres: short, thin, mostly level strands a touch darker or lighter than the paper.
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    Random random(4711);
+    for (int i = 0; i < 700; ++i) {
+        const double x = random.range(-10, kBackgroundWidth + 10);
+        const double y = random.range(-10, kBackgroundHeight + 10);
+        const double length = random.range(4, 22);
+        const double angle = random.range(-0.45, 0.45) + (random.real() < 0.15 ? 1.4 : 0.0);
+        const double bend = random.range(-3, 3);
+        const bool darkFibre = random.real() < 0.7;
+        const int alpha = static_cast<int>(random.range(10, 26));
+        QPainterPath path(QPointF(x, y));
+        const QPointF end(x + length * std::cos(angle), y + length * std::sin(angle));
+        const QPointF mid((x + end.x()) / 2 - bend * std::sin(angle),
+                          (y + end.y()) / 2 + bend * std::cos(angle));
+        path.quadTo(mid, end);
+        const QColor colour = darkFibre ? QColor(120, 90, 50, alpha) : QColor(255, 250, 235, alpha);
+        painter.setPen(QPen(colour, random.range(0.6, 1.1), Qt::SolidLine, Qt::RoundCap));
+        painter.drawPath(path);
+    }
+
+    // A few faint stains, as on old paper.
+    for (int i = 0; i < 6; ++i) {
+        const QPointF centre(random.range(30, kBackgroundWidth - 30), random.range(30, 220));
+        const double radius = random.range(18, 45);
+        QRadialGradient gradient(centre, radius);
+        gradient.setColorAt(0, QColor(170, 130, 70, 0));
+        gradient.setColorAt(0.75, QColor(170, 130, 70, 10));
+        gradient.setColorAt(0.92, QColor(160, 120, 60, 16));
+        gradient.setColorAt(1, QColor(170, 130, 70, 0));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(gradient);
+        painter.drawEllipse(centre, radius, radius * random.range(0.7, 1.0));
+    }
+    painter.end();
+
+    return image.convertToFormat(QImage::Format_RGB888);
+}
+
+// --- Gilded frame ---------------------------------------------------------------------------
+
+constexpr int kFrameWidth = 13;
+constexpr int kEdgeLength = 33;
+// Pieces are placed at multiples of this many pixels, so the beading lines up across pieces.
+constexpr int kBeadPeriod = 4;
+
+// Height of the moulding at distance t from the window's edge (0 = outer side) and position u
+// along the edge.
+double mouldingHeight(double t, double u) {
+    auto bump = [](double t, double from, double to) {
+        if (t <= from || t >= to)
+            return 0.0;
+        const double s = (t - from) / (to - from) * 2 - 1;
+        return std::sqrt(1 - s * s);
+    };
+    double h = 0;
+    // Outer lip.
+    h += 0.6 * bump(t, 0.0, 2.0);
+    // Broad half-round: the main gilded roll.
+    h += 1.8 * bump(t, 1.5, 7.0);
+    // A sloping flat that runs down towards the inner bead.
+    if (t >= 7.0 && t < 9.0)
+        h += 0.5 * (9.0 - t) / 2.0;
+    // Inner bead: a row of small pearls.
+    const double phase = std::fmod(u, kBeadPeriod) / kBeadPeriod;
+    const double along = 0.55 + 0.45 * std::sin(phase * 3.14159265358979 * 2);
+    h += 0.9 * bump(t, 8.8, 12.0) * (0.55 + 0.45 * along);
+    return h;
+}
+
+QColor goldRamp(double v) {
+    struct Stop {
+        double at;
+        int r, g, b;
+    };
+    static const std::array<Stop, 6> stops{{{0.00, 58, 36, 12},
+                                            {0.30, 128, 86, 32},
+                                            {0.55, 186, 142, 58},
+                                            {0.75, 220, 182, 88},
+                                            {0.92, 244, 220, 140},
+                                            {1.10, 255, 246, 206}}};
+    v = std::clamp(v, stops.front().at, stops.back().at);
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        if (v <= stops[i].at) {
+            const Stop& a = stops[i - 1];
+            const Stop& b = stops[i];
+            const double f = (v - a.at) / (b.at - a.at);
+            return QColor(clampByte(a.r + (b.r - a.r) * f), clampByte(a.g + (b.g - a.g) * f),
+                          clampByte(a.b + (b.b - a.b) * f));
+        }
+    }
+    return QColor(stops.back().r, stops.back().g, stops.back().b);
+}
+
+// Which side of the window a part of the frame runs along.
+enum class Side { Top, Bottom, Left, Right };
+
+// Colour of the moulding at distance t (pixel index, 0 = outer) and position u along a side.
+QColor mouldingColour(Side side, int t, int u) {
+    if (t == 0)
+        return QColor(64, 40, 14); // the dark outer outline
+    if (t == kFrameWidth - 1)
+        return QColor(96, 64, 26); // the inner line against the parchment
+
+    const double tc = t + 0.5;
+    const double uc = u + 0.5;
+    const double dt = (mouldingHeight(tc + 0.5, uc) - mouldingHeight(tc - 0.5, uc)) * 1.6;
+    const double du = (mouldingHeight(tc, uc + 0.5) - mouldingHeight(tc, uc - 0.5)) * 1.6;
+
+    // The direction in which t grows (inwards) and u grows (along), in screen coordinates.
+    double inX = 0, inY = 0, alongX = 0, alongY = 0;
+    switch (side) {
+    case Side::Top:
+        inY = 1;
+        alongX = 1;
+        break;
+    case Side::Bottom:
+        inY = -1;
+        alongX = 1;
+        break;
+    case Side::Left:
+        inX = 1;
+        alongY = 1;
+        break;
+    case Side::Right:
+        inX = -1;
+        alongY = 1;
+        break;
+    }
+    const double gx = dt * inX + du * alongX;
+    const double gy = dt * inY + du * alongY;
+    double nx = -gx, ny = -gy, nz = 1;
+    const double nl = std::sqrt(nx * nx + ny * ny + nz * nz);
+    nx /= nl;
+    ny /= nl;
+    nz /= nl;
+
+    // Light from the upper left, in front of the window.
+    double lx = -0.55, ly = -0.65, lz = 0.75;
+    const double ll = std::sqrt(lx * lx + ly * ly + lz * lz);
+    lx /= ll;
+    ly /= ll;
+    lz /= ll;
+    const double diffuse = std::max(0.0, nx * lx + ny * ly + nz * lz);
+    // Highlight: half-way vector between the light and the viewer.
+    double hx = lx, hy = ly, hz = lz + 1;
+    const double hl = std::sqrt(hx * hx + hy * hy + hz * hz);
+    const double specular = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 24);
+
+    // Deep parts of the moulding (small height) lie in shadow.
+    const double height = mouldingHeight(tc, uc);
+    const double occlusion = 0.78 + 0.22 * std::min(1.0, height / 1.2);
+    return goldRamp((0.15 + 0.72 * diffuse) * occlusion + 0.35 * specular);
+}
+
+QImage drawEdge(Side side) {
+    const bool across = side == Side::Top || side == Side::Bottom;
+    QImage image(across ? kEdgeLength : kFrameWidth, across ? kFrameWidth : kEdgeLength,
+                 QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            int t = 0, u = 0;
+            switch (side) {
+            case Side::Top:
+                t = y;
+                u = x;
+                break;
+            case Side::Bottom:
+                t = kFrameWidth - 1 - y;
+                u = x;
+                break;
+            case Side::Left:
+                t = x;
+                u = y;
+                break;
+            case Side::Right:
+                t = kFrameWidth - 1 - x;
+                u = y;
+                break;
+            }
+            image.setPixel(x, y, mouldingColour(side, t, u).rgb());
+        }
+    }
+    return image.convertToFormat(QImage::Format_RGB888);
+}
+
+// A corner joins its two sides with a mitre along the diagonal.
+QImage drawCorner(Side vertical, Side horizontal) {
+    QImage image(kFrameWidth, kFrameWidth, QImage::Format_RGB32);
+    const int last = kFrameWidth - 1;
+    for (int y = 0; y < kFrameWidth; ++y) {
+        for (int x = 0; x < kFrameWidth; ++x) {
+            const int tv = vertical == Side::Top ? y : last - y;    // distance to top/bottom
+            const int th = horizontal == Side::Left ? x : last - x; // distance to left/right
+            QColor colour;
+            if (tv < th) {
+                colour = mouldingColour(vertical, tv, x);
+            } else if (th < tv) {
+                colour = mouldingColour(horizontal, th, y);
+            } else {
+                const QColor a = mouldingColour(vertical, tv, x);
+                const QColor b = mouldingColour(horizontal, th, y);
+                colour = QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2,
+                                (a.blue() + b.blue()) / 2);
+            }
+            image.setPixel(x, y, colour.rgb());
+        }
+    }
+    return image.convertToFormat(QImage::Format_RGB888);
+}
+
+// --- 16-colour pictures ---------------------------------------------------------------------
+
+// Maps a picture to the given palette (entry 0 is transparent) by nearest colour.
+QImage toPalette(const QImage& source, const QVector<QRgb>& palette) {
+    const QImage argb = source.convertToFormat(QImage::Format_ARGB32);
+    QImage indexed(argb.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(palette);
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb p = in[x];
+            if (qAlpha(p) < 128) {
+                out[x] = 0;
+                continue;
+            }
+            int best = 1;
+            long bestDist = -1;
+            for (int i = 1; i < palette.size(); ++i) {
+                const long dr = qRed(p) - qRed(palette[i]);
+                const long dg = qGreen(p) - qGreen(palette[i]);
+                const long db = qBlue(p) - qBlue(palette[i]);
+                const long dist = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+                if (bestDist < 0 || dist < bestDist) {
+                    bestDist = dist;
+                    best = i;
+                }
+            }
+            out[x] = static_cast<uchar>(best);
+        }
+    }
+    return indexed;
+}
+
+QImage drawIcon() {
+    constexpr int scale = 8;
+    constexpr int size = 32 * scale;
+    QImage big(size, size, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+
+    const QPointF sun(16, 17);
+    // Rays, alternating long and short.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 12; ++i) {
+        const double a = (i / 12.0) * 2 * 3.14159265358979 + 3.14159265358979 / 12;
+        const double inner = 9.0;
+        const double outer = (i % 2 == 0) ? 15.5 : 13.0;
+        const double half = 0.16;
+        QPainterPath ray;
+        ray.moveTo(sun + QPointF(inner * std::cos(a - half), inner * std::sin(a - half)));
+        ray.lineTo(sun + QPointF(outer * std::cos(a), outer * std::sin(a)));
+        ray.lineTo(sun + QPointF(inner * std::cos(a + half), inner * std::sin(a + half)));
+        ray.closeSubpath();
+        p.setBrush(i % 2 == 0 ? QColor(246, 150, 30) : QColor(250, 196, 60));
+        p.drawPath(ray);
+    }
+    // The disc.
+    QRadialGradient disc(sun + QPointF(-2.5, -2.5), 11);
+    disc.setColorAt(0, QColor(255, 250, 200));
+    disc.setColorAt(0.45, QColor(255, 214, 70));
+    disc.setColorAt(1, QColor(236, 110, 20));
+    p.setBrush(disc);
+    p.setPen(QPen(QColor(150, 60, 20), 0.9));
+    p.drawEllipse(sun, 8.6, 8.6);
+
+    // The land below the horizon hides the lower part of the sun.
+    QPainterPath land;
+    land.moveTo(0, 23);
+    land.cubicTo(8, 21.2, 22, 21.2, 32, 23);
+    land.lineTo(32, 32);
+    land.lineTo(0, 32);
+    land.closeSubpath();
+    QLinearGradient soil(0, 21, 0, 32);
+    soil.setColorAt(0, QColor(150, 56, 28));
+    soil.setColorAt(1, QColor(80, 28, 18));
+    p.setBrush(soil);
+    p.setPen(QPen(QColor(60, 22, 12), 0.9));
+    p.drawPath(land);
+    // A golden glint along the horizon.
+    p.setPen(QPen(QColor(255, 210, 90), 0.9));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath glint;
+    glint.moveTo(6, 22.6);
+    glint.cubicTo(11, 21.7, 21, 21.7, 26, 22.6);
+    p.drawPath(glint);
+
+    // The vane: a pole standing on the land, an arrow pointing into the wind across the sun.
+    const QColor iron(48, 24, 16);
+    p.setPen(QPen(iron, 1.3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(16, 22), QPointF(16, 7.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(iron);
+    QPainterPath arrow;
+    arrow.moveTo(23.5, 11.5);
+    arrow.lineTo(20, 9);
+    arrow.lineTo(20, 10.8);
+    arrow.lineTo(11, 10.8);
+    arrow.lineTo(9, 8.8);
+    arrow.lineTo(7.2, 8.8);
+    arrow.lineTo(9.4, 11.5);
+    arrow.lineTo(7.2, 14.2);
+    arrow.lineTo(9, 14.2);
+    arrow.lineTo(11, 12.2);
+    arrow.lineTo(20, 12.2);
+    arrow.lineTo(20, 14);
+    arrow.closeSubpath();
+    p.drawPath(arrow);
+    p.drawEllipse(QPointF(16, 7.3), 1.2, 1.2);
+    p.end();
+
+    const QImage small = big.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QVector<QRgb> palette{
+        qRgba(0, 0, 0, 0),  qRgb(48, 24, 16),    qRgb(96, 34, 20),    qRgb(140, 52, 26),
+        qRgb(184, 76, 28),  qRgb(226, 108, 22),  qRgb(244, 146, 30),  qRgb(250, 180, 50),
+        qRgb(255, 210, 72), qRgb(255, 232, 130), qRgb(255, 248, 200), qRgb(120, 60, 30),
+        qRgb(200, 130, 60), qRgb(170, 96, 40),   qRgb(255, 255, 255), qRgb(70, 40, 24)};
+    return toPalette(small, palette);
+}
+
+QImage drawHand() {
+    // '#' black outline, 'o' white, '+' light grey shading, '.' transparent. The fingertip's
+    // outline pixel sits at x 4, y 0: the cursor's hot spot.
+    static const char* const rows[] = {
+        "...###..............", //
+        "..#ooo#.............", //
+        "..#ooo#.............", //
+        "..#ooo#.............", //
+        "..#ooo#.............", //
+        "..#ooo#.............", //
+        "..#ooo#.............", //
+        "..#ooo####..........", //
+        "..#ooo#ooo###.......", //
+        "..#ooo#ooo#oo###....", //
+        "..#ooo#ooo#oo#oo#...", //
+        ".##ooo+ooo+oo+oo#...", //
+        "#+#oooooooooooooo#..", //
+        "#oo#ooooooooooooo#..", //
+        "#ooo#oooooooooooo#..", //
+        ".#oooooooooooooo+#..", //
+        ".#oooooooooooooo+#..", //
+        "..#ooooooooooooo#...", //
+        "..#oooooooooooo+#...", //
+        "...#ooooooooooo#....", //
+        "....#ooooooooo+#....", //
+        "....#oooooooooo#....", //
+        "....############....", //
+    };
+    QImage image(32, 32, QImage::Format_Indexed8);
+    QVector<QRgb> palette(16, qRgb(0, 0, 0));
+    palette[0] = qRgba(0, 0, 0, 0);
+    palette[1] = qRgb(0, 0, 0);
+    palette[2] = qRgb(255, 255, 255);
+    palette[3] = qRgb(192, 192, 192);
+    image.setColorTable(palette);
+    image.fill(0);
+    int y = 0;
+    for (const char* row : rows) {
+        for (int x = 0; row[x] != '\0'; ++x) {
+            const char c = row[x];
+            image.setPixel(x, y, c == '#' ? 1 : c == 'o' ? 2 : c == '+' ? 3 : 0);
+        }
+        ++y;
+    }
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: drawassets OUTPUT-FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "drawassets: cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    bool ok = save(drawBackground(), folder, "background.png");
+    ok = save(drawCorner(Side::Top, Side::Left), folder, "frame-top-left.png") && ok;
+    ok = save(drawCorner(Side::Top, Side::Right), folder, "frame-top-right.png") && ok;
+    ok = save(drawCorner(Side::Bottom, Side::Left), folder, "frame-bottom-left.png") && ok;
+    ok = save(drawCorner(Side::Bottom, Side::Right), folder, "frame-bottom-right.png") && ok;
+    ok = save(drawEdge(Side::Top), folder, "frame-top.png") && ok;
+    ok = save(drawEdge(Side::Bottom), folder, "frame-bottom.png") && ok;
+    ok = save(drawEdge(Side::Left), folder, "frame-left.png") && ok;
+    ok = save(drawEdge(Side::Right), folder, "frame-right.png") && ok;
+    ok = save(drawIcon(), folder, "sunvane.png") && ok;
+    ok = save(drawHand(), folder, "hand.png") && ok;
+    return ok ? 0 : 1;
+}
