@@ -392,77 +392,79 @@ QImage drawIcon() {
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
 
-    const QPointF sun(16, 17);
+    const QPointF sun(13, 14.5);
+    constexpr double pi = 3.14159265358979;
     // Rays, alternating long and short.
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 12; ++i) {
-        const double a = (i / 12.0) * 2 * 3.14159265358979 + 3.14159265358979 / 12;
+        const double a = (i / 12.0) * 2 * pi;
         const double inner = 9.0;
-        const double outer = (i % 2 == 0) ? 15.5 : 13.0;
-        const double half = 0.16;
+        const double outer = (i % 2 == 0) ? 14.5 : 12.0;
+        const double half = (i % 2 == 0) ? 0.19 : 0.16;
         QPainterPath ray;
         ray.moveTo(sun + QPointF(inner * std::cos(a - half), inner * std::sin(a - half)));
         ray.lineTo(sun + QPointF(outer * std::cos(a), outer * std::sin(a)));
         ray.lineTo(sun + QPointF(inner * std::cos(a + half), inner * std::sin(a + half)));
         ray.closeSubpath();
-        p.setBrush(i % 2 == 0 ? QColor(246, 150, 30) : QColor(250, 196, 60));
+        p.setBrush(i % 2 == 0 ? QColor(244, 140, 26) : QColor(250, 190, 56));
         p.drawPath(ray);
     }
-    // The disc.
-    QRadialGradient disc(sun + QPointF(-2.5, -2.5), 11);
-    disc.setColorAt(0, QColor(255, 250, 200));
-    disc.setColorAt(0.45, QColor(255, 214, 70));
-    disc.setColorAt(1, QColor(236, 110, 20));
+    // The disc, lit from the upper left.
+    QRadialGradient disc(sun + QPointF(-2.5, -2.5), 10);
+    disc.setColorAt(0, QColor(255, 250, 205));
+    disc.setColorAt(0.4, QColor(255, 216, 76));
+    disc.setColorAt(1, QColor(232, 108, 22));
     p.setBrush(disc);
-    p.setPen(QPen(QColor(150, 60, 20), 0.9));
-    p.drawEllipse(sun, 8.6, 8.6);
+    p.setPen(QPen(QColor(160, 62, 22), 0.8));
+    p.drawEllipse(sun, 8.4, 8.4);
 
-    // The land below the horizon hides the lower part of the sun.
-    QPainterPath land;
-    land.moveTo(0, 23);
-    land.cubicTo(8, 21.2, 22, 21.2, 32, 23);
-    land.lineTo(32, 32);
-    land.lineTo(0, 32);
-    land.closeSubpath();
-    QLinearGradient soil(0, 21, 0, 32);
-    soil.setColorAt(0, QColor(150, 56, 28));
-    soil.setColorAt(1, QColor(80, 28, 18));
+    // The land hides the lower part of the sun.
+    // A rounded hill hides the lower part of the sun.
+    QPainterPath hill(QPointF(0, 25.5));
+    hill.cubicTo(8, 24.5, 15, 23.5, 20, 21.8);
+    hill.quadTo(25.5, 19.6, 32, 21.8);
+    hill.lineTo(32, 28);
+    hill.quadTo(32, 30.5, 29.5, 30.5);
+    hill.lineTo(2.5, 30.5);
+    hill.quadTo(0, 30.5, 0, 28);
+    hill.closeSubpath();
+    QLinearGradient soil(0, 20, 0, 30.5);
+    soil.setColorAt(0, QColor(188, 80, 30));
+    soil.setColorAt(1, QColor(100, 36, 20));
+    p.setPen(QPen(QColor(60, 22, 12), 0.8));
     p.setBrush(soil);
-    p.setPen(QPen(QColor(60, 22, 12), 0.9));
-    p.drawPath(land);
-    // A golden glint along the horizon.
-    p.setPen(QPen(QColor(255, 210, 90), 0.9));
+    p.drawPath(hill);
+    // Sunlight along the crest.
+    p.setPen(QPen(QColor(255, 196, 76), 0.9));
     p.setBrush(Qt::NoBrush);
-    QPainterPath glint;
-    glint.moveTo(6, 22.6);
-    glint.cubicTo(11, 21.7, 21, 21.7, 26, 22.6);
+    QPainterPath glint(QPointF(3, 25.6));
+    glint.cubicTo(9, 24.9, 15, 24.0, 19.5, 22.6);
     p.drawPath(glint);
-
-    // The vane: a pole standing on the land, an arrow pointing into the wind across the sun.
-    const QColor iron(48, 24, 16);
-    p.setPen(QPen(iron, 1.3, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(16, 22), QPointF(16, 7.5));
-    p.setPen(Qt::NoPen);
-    p.setBrush(iron);
-    QPainterPath arrow;
-    arrow.moveTo(23.5, 11.5);
-    arrow.lineTo(20, 9);
-    arrow.lineTo(20, 10.8);
-    arrow.lineTo(11, 10.8);
-    arrow.lineTo(9, 8.8);
-    arrow.lineTo(7.2, 8.8);
-    arrow.lineTo(9.4, 11.5);
-    arrow.lineTo(7.2, 14.2);
-    arrow.lineTo(9, 14.2);
-    arrow.lineTo(11, 12.2);
-    arrow.lineTo(20, 12.2);
-    arrow.lineTo(20, 14);
-    arrow.closeSubpath();
-    p.drawPath(arrow);
-    p.drawEllipse(QPointF(16, 7.3), 1.2, 1.2);
     p.end();
 
-    const QImage small = big.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage small = big.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    // The vane is drawn pixel by pixel, so it stays crisp at this size: a pole on the hill and
+    // an arrow that turns in the wind.
+    static const char* const vane[] = {
+        "........#......", //  y 2, x from 17
+        ".......###.....", //
+        "##......#..#...", //
+        ".##.....#..##..", //
+        "..##....#..###.", //
+        ".##############", //
+        "..##....#..###.", //
+        ".##.....#..##..", //
+        "##......#..#...", //
+    };
+    const QRgb ironRgb = qRgb(44, 22, 16);
+    for (int row = 0; row < 9; ++row)
+        for (int col = 0; vane[row][col] != '\0'; ++col)
+            if (vane[row][col] == '#')
+                small.setPixel(17 + col, 2 + row, ironRgb);
+    for (int y = 11; y <= 20; ++y)
+        small.setPixel(25, y, ironRgb);
+    p.end();
     const QVector<QRgb> palette{
         qRgba(0, 0, 0, 0),  qRgb(48, 24, 16),    qRgb(96, 34, 20),    qRgb(140, 52, 26),
         qRgb(184, 76, 28),  qRgb(226, 108, 22),  qRgb(244, 146, 30),  qRgb(250, 180, 50),
@@ -483,21 +485,21 @@ QImage drawHand() {
         "..#ooo#.............", //
         "..#ooo#.............", //
         "..#ooo####..........", //
-        "..#ooo#ooo###.......", //
-        "..#ooo#ooo#oo###....", //
-        "..#ooo#ooo#oo#oo#...", //
-        ".##ooo+ooo+oo+oo#...", //
-        "#+#oooooooooooooo#..", //
+        "..#ooo#ooo####......", //
+        "..#ooo#ooo#ooo###...", //
+        "..#ooo#ooo#ooo#oo#..", //
+        "..#ooo+ooo+ooo+oo#..", //
+        ".##oooooooooooooo#..", //
         "#oo#ooooooooooooo#..", //
         "#ooo#oooooooooooo#..", //
+        "#oooo+oooooooooo+#..", //
         ".#oooooooooooooo+#..", //
-        ".#oooooooooooooo+#..", //
-        "..#ooooooooooooo#...", //
-        "..#oooooooooooo+#...", //
-        "...#ooooooooooo#....", //
-        "....#ooooooooo+#....", //
-        "....#oooooooooo#....", //
-        "....############....", //
+        "..#ooooooooooooo+#..", //
+        "...#oooooooooooo#...", //
+        "....#ooooooooooo#...", //
+        "....#oooooooooo+#...", //
+        "....#oooooooooo+#...", //
+        "....#############...", //
     };
     QImage image(32, 32, QImage::Format_Indexed8);
     QVector<QRgb> palette(16, qRgb(0, 0, 0));
