@@ -9,6 +9,7 @@
 #include "Unprivileged.h"
 #include "ViewRecorder.h"
 #include "clsLightingSet.h"
+#include "modPendingEvents.h"
 
 namespace {
 
@@ -56,6 +57,47 @@ TEST(ReadLightFile, WrittenDefaultsReadBackWithTheirName) {
     ASSERT_FALSE(View.Events.empty());
     EXPECT_EQ(View.Events.front(), "Caption Sunvane : dawn.lgt");
     EXPECT_EQ(Set.sFilePath(), Folder / "Dawn.lgt");
+}
+
+TEST(ReadLightFile, WrittenSetsReadBackTheSame) {
+    struct Case {
+        std::string Name;
+        SlotTexts Slots;
+    };
+    const Case Cases[] = {
+        {"Dawn", {}},
+        {"Dawn.lgt", {{0, "255"}, {14, "000001"}}},
+        {"My Set", {{12, "360"}, {26, "999999"}, {13, "007"}}},
+        {"end. ", {{11, "0"}, {25, "123456"}}},
+        {"  ", {}},
+        {"a \"quoted\" name", {{5, "12"}}},
+        {"\"", {}},
+        {"caf\xC3\xA9 \xE2\x82\xAC"
+         "5 \xC5\xA0\xE2\x80\xA6",
+         {{8, "1"}, {22, "500000"}}},
+        {"\xC2\x81\xC2\x8D", {}},
+    };
+    for (const Case& c : Cases) {
+        TempFolder Folder;
+        clsLightingSet Written;
+        for (const auto& [Index, Text] : c.Slots) {
+            Written.Slot(Index, Text);
+        }
+        Written.sSetName(c.Name);
+        Written.sFilePath(Folder / "set.lgt");
+        ASSERT_TRUE(Written.WriteLightFile().Ok()) << c.Name;
+
+        clsLightingSet Set;
+        for (int Index = 0; Index < clsLightingSet::SlotCount; ++Index) {
+            Set.Slot(Index, "9");
+        }
+        Set.sSetName("Dusk");
+        Set.sFilePath(Folder / "set.lgt");
+        ASSERT_TRUE(Set.ReadLightFile().Ok()) << c.Name;
+        EXPECT_EQ(Set.sSetName(), c.Name);
+        ExpectSlots(Set, c.Slots, c.Name);
+        EXPECT_FALSE(Set.bModified());
+    }
 }
 
 TEST(ReadLightFile, KeyLines) {
@@ -207,9 +249,31 @@ TEST(ReadLightFile, ALineOfManyWordsIsReadWhole) {
         "long line");
 }
 
-// What a failed read must leave: the document as it was and nothing raised.
-// The empty text when it did, otherwise what differs. Plain text rather than
-// test assertions, so that a forked child can report it too.
+clsLightingSet* EditedDuringRead = nullptr;
+int PendingEventCalls = 0;
+// Stands for an edit that the user types while a file is read.
+void EditOnFirstCall() {
+    if (++PendingEventCalls == 1) {
+        EditedDuringRead->Slot(5, "77");
+    }
+}
+
+TEST(ReadLightFile, AnEditDuringTheReadLandsAndTheReadGoesOn) {
+    clsLightingSet Set;
+    EditedDuringRead = &Set;
+    PendingEventCalls = 0;
+    modPendingEvents::SetPendingEventsHook(&EditOnFirstCall);
+    const FileResult Result = ReadContent(Set, "suncolor 1.5 2 3\r\nLightingSet \"A\"\r\n");
+    modPendingEvents::SetPendingEventsHook(nullptr);
+    ASSERT_TRUE(Result.Ok());
+    EXPECT_GT(PendingEventCalls, 1);
+    ExpectSlots(Set, {{0, "1"}, {14, "500000"}, {1, "2"}, {2, "3"}, {5, "77"}}, "edited");
+    EXPECT_EQ(Set.sSetName(), "A");
+    EXPECT_FALSE(Set.bModified());
+}
+
+// Reads Path into a changed document; the read must fail for Reason and
+// change nothing. The empty text when it did, otherwise what differs.
 std::string FailedReadProblems(const std::string& Path, const std::string& Reason) {
     clsLightingSet Set;
     Set.Slot(3, "1x");
@@ -218,18 +282,7 @@ std::string FailedReadProblems(const std::string& Path, const std::string& Reaso
     const Events Before = DocumentState(Set);
     ViewRecorder View(Set);
     const FileResult Result = Set.ReadLightFile();
-    std::string Problems;
-    const std::string Message = "Cannot open " + Path + ": " + Reason;
-    if (Result.Ok() || Result.Message() != Message) {
-        Problems += "expected the failure \"" + Message + "\", got \"" + Result.Message() + "\"\n";
-    }
-    if (!View.Events.empty()) {
-        Problems += "events were raised, the first " + View.Events.front() + "\n";
-    }
-    if (DocumentState(Set) != Before) {
-        Problems += "the document changed\n";
-    }
-    return Problems;
+    return FailureProblems(Result, "Cannot open " + Path + ": " + Reason, Set, Before, View);
 }
 
 TEST(ReadLightFile, FailuresChangeNothing) {
@@ -251,12 +304,9 @@ TEST(ReadLightFile, AnUnreadableFileChangesNothing) {
     const std::string Path = Folder / "secret.lgt";
     PutFile(Path, "suncolor 1.1 2.2 3.3\r\n");
     ASSERT_EQ(chmod(Path.c_str(), 0600), 0);
-    EXPECT_EQ(RunUnprivileged([&]() -> std::string {
-                  if (std::string Fault = DeniedOpen(Path, O_RDONLY); !Fault.empty()) {
-                      return Fault;
-                  }
-                  return FailedReadProblems(Path, "Permission denied");
-              }),
+    EXPECT_EQ(RunWhereDenied(
+                  Path, O_RDONLY,
+                  [&]() -> std::string { return FailedReadProblems(Path, "Permission denied"); }),
               "");
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "TempFolder.h"
+#include "Unprivileged.h"
 #include "ViewRecorder.h"
 #include "clsLightingSet.h"
 
@@ -144,6 +148,109 @@ TEST(WriteLightFile, ReplacesTheFileThatASymbolicLinkPointsTo) {
     EXPECT_EQ(FileBytes(Folder / "real.lgt"), DawnFile);
     EXPECT_EQ(View.Events, Events{"Caption Sunvane : dawn.lgt"});
     EXPECT_EQ(Folder.Names(), (std::vector<std::string>{"Dawn.lgt", "real.lgt"}));
+}
+
+// Saves a changed document named SetName to Path, which must fail with
+// Message. The empty text when the document, the folder and the old file (if
+// any) are as they were and nothing was raised; otherwise what differs.
+std::string FailedWriteProblems(const TempFolder& Folder, const std::string& Path,
+                                const std::string& SetName, const std::string& Message) {
+    struct stat Info {};
+    const bool OldFile = stat(Path.c_str(), &Info) == 0 && S_ISREG(Info.st_mode);
+    const std::string OldBytes = OldFile ? FileBytes(Path) : std::string();
+    const std::vector<std::string> OldNames = Folder.Names();
+    clsLightingSet Set;
+    Set.Slot(0, "7");
+    Set.sSetName(SetName);
+    Set.sFilePath(Path);
+    const Events Before = DocumentState(Set);
+    ViewRecorder View(Set);
+
+    const FileResult Result = Set.WriteLightFile();
+
+    std::string Problems = FailureProblems(Result, Message, Set, Before, View);
+    if (OldFile && FileBytes(Path) != OldBytes) {
+        Problems += "the old file changed\n";
+    }
+    if (Folder.Names() != OldNames) {
+        Problems += "the folder's files changed (a file was left behind)\n";
+    }
+    return Problems;
+}
+
+TEST(WriteLightFile, FailuresLeaveTheFileAndTheDocumentAsTheyWere) {
+    TempFolder Folder;
+    ASSERT_EQ(mkdir((Folder / "Dawn.lgt").c_str(), 0755), 0);
+    EXPECT_EQ(FailedWriteProblems(Folder, Folder / "Dawn.lgt", "",
+                                  "Cannot save " + (Folder / "Dawn.lgt") + ": Is a directory"),
+              "");
+    EXPECT_EQ(FailedWriteProblems(Folder, Folder / "gone/x.lgt", "",
+                                  "Cannot save " + (Folder / "gone/x.lgt") +
+                                      ": No such file or directory"),
+              "");
+    PutFile(Folder / "sun.lgt", "old content");
+    EXPECT_EQ(FailedWriteProblems(Folder, Folder / "sun.lgt", "Sun \xE2\x98\x80",
+                                  "Cannot save " + (Folder / "sun.lgt") +
+                                      ": the character \"\xE2\x98\x80\" (U+2600) cannot be "
+                                      "stored in a Windows-1252 file"),
+              "");
+}
+
+TEST(WriteLightFile, AReadOnlyTargetIsRefused) {
+    TempFolder Folder;
+    ASSERT_EQ(chmod(Folder.Path().c_str(), 0777), 0);
+    const std::string Path = Folder / "dawn.lgt";
+    PutFile(Path, "old content");
+    ASSERT_EQ(chmod(Path.c_str(), 0644), 0);
+    EXPECT_EQ(RunWhereDenied(Path, O_WRONLY,
+                             [&]() -> std::string {
+                                 return FailedWriteProblems(Folder, Path, "",
+                                                            "Cannot save " + Path +
+                                                                ": Permission denied");
+                             }),
+              "");
+}
+
+TEST(WriteLightFile, AFolderThatMayNotBeWrittenIsRefused) {
+    TempFolder Folder;
+    ASSERT_EQ(chmod(Folder.Path().c_str(), 0755), 0);
+    const std::string Path = Folder / "dawn.lgt";
+    PutFile(Path, "old content");
+    ASSERT_EQ(chmod(Path.c_str(), 0666), 0);
+    EXPECT_EQ(RunWhereDenied(Folder / "probe", O_WRONLY | O_CREAT,
+                             [&]() -> std::string {
+                                 return FailedWriteProblems(Folder, Path, "",
+                                                            "Cannot save " + Path +
+                                                                ": Permission denied");
+                             }),
+              "");
+}
+
+// A write that stops half way (here at a file-size limit, as on a full disk).
+TEST(WriteLightFile, AWriteThatFailsHalfWayKeepsTheOldFile) {
+    TempFolder Folder;
+    const std::string Path = Folder / "dawn.lgt";
+    PutFile(Path, "old content");
+    EXPECT_EQ(RunInChild([&]() -> std::string {
+                  std::signal(SIGXFSZ, SIG_IGN);
+                  const rlimit Limit{100, 100};
+                  if (setrlimit(RLIMIT_FSIZE, &Limit) != 0) {
+                      return "the fault is not in place: cannot limit the file size";
+                  }
+                  const std::string Probe = Folder / "probe";
+                  const int Fd = open(Probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+                  const std::string Big(200, 'x');
+                  const bool Limited = Fd >= 0 && write(Fd, Big.data(), Big.size()) == 100 &&
+                                       write(Fd, Big.data(), Big.size()) < 0 && errno == EFBIG;
+                  close(Fd);
+                  unlink(Probe.c_str());
+                  if (!Limited) {
+                      return "the fault is not in place: the file size is not limited";
+                  }
+                  return FailedWriteProblems(Folder, Path, "",
+                                             "Cannot save " + Path + ": File too large");
+              }),
+              "");
 }
 
 } // namespace

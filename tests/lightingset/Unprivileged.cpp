@@ -95,6 +95,8 @@ std::string RunUnprivileged(const std::function<std::string()>& Check) {
     return Run(Check, true);
 }
 
+namespace {
+
 std::string DeniedOpen(const std::string& Path, int Flags) {
     const int Fd = open(Path.c_str(), Flags | O_CLOEXEC, 0666);
     if (Fd >= 0) {
@@ -105,4 +107,16 @@ std::string DeniedOpen(const std::string& Path, int Flags) {
         return "the fault is not in place: opening " + Path + " gave " + std::strerror(errno);
     }
     return {};
+}
+
+} // namespace
+
+std::string RunWhereDenied(const std::string& Path, int Flags,
+                           const std::function<std::string()>& Check) {
+    return RunUnprivileged([&]() -> std::string {
+        if (std::string Fault = DeniedOpen(Path, Flags); !Fault.empty()) {
+            return Fault;
+        }
+        return Check();
+    });
 }

@@ -18,6 +18,8 @@ std::string RunInChild(const std::function<std::string()>& Check);
 // privileges, or died, gives a description of that.
 std::string RunUnprivileged(const std::function<std::string()>& Check);
 
-// For use inside Check: the empty text when opening Path with Flags fails with
-// EACCES, otherwise a text saying that the fault is not in place.
-std::string DeniedOpen(const std::string& Path, int Flags);
+// RunUnprivileged, but first makes sure that the fault is in place: opening
+// Path with Flags must fail with EACCES, or the outcome says that it did not
+// and Check is not run.
+std::string RunWhereDenied(const std::string& Path, int Flags,
+                           const std::function<std::string()>& Check);

@@ -48,3 +48,19 @@ std::vector<std::string> DocumentState(const clsLightingSet& Document) {
     State.push_back(Document.bModified() ? "Modified" : "Unmodified");
     return State;
 }
+
+std::string FailureProblems(const FileResult& Result, const std::string& Message,
+                            const clsLightingSet& Document, const std::vector<std::string>& Before,
+                            const ViewRecorder& View) {
+    std::string Problems;
+    if (Result.Ok() || Result.Message() != Message) {
+        Problems += "expected the failure \"" + Message + "\", got \"" + Result.Message() + "\"\n";
+    }
+    if (!View.Events.empty()) {
+        Problems += "events were raised, the first " + View.Events.front() + "\n";
+    }
+    if (DocumentState(Document) != Before) {
+        Problems += "the document changed\n";
+    }
+    return Problems;
+}

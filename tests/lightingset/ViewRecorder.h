@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FileResult.h"
 #include "clsLightingSetView.h"
 
 class clsLightingSet;
@@ -33,3 +34,11 @@ std::string SwatchEvent(int Row, int Red, int Green, int Blue);
 // Everything the document holds (slots, set name, path, flag) as readable
 // lines, to show that an operation left it as it was.
 std::vector<std::string> DocumentState(const clsLightingSet& Document);
+
+// After a file operation that should have failed with Message: the empty text
+// when it did and left Document as Before without raising anything; otherwise
+// what differs. Plain text rather than assertions, so that a forked child can
+// report it.
+std::string FailureProblems(const FileResult& Result, const std::string& Message,
+                            const clsLightingSet& Document, const std::vector<std::string>& Before,
+                            const ViewRecorder& View);
