@@ -107,7 +107,7 @@ constexpr double kShownHeight = 241;
 
 QImage drawBackground() {
     QImage image(kBackgroundWidth, kBackgroundHeight, QImage::Format_RGB32);
-    const double baseR = 240, baseG = 228, baseB = 198;
+    const double baseR = 241, baseG = 227, baseB = 192;
 
     for (int y = 0; y < kBackgroundHeight; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -127,7 +127,7 @@ QImage drawBackground() {
             const double rim = std::exp(-edgeDist / 14.0);
             const double shade = 0.055 * radial * radial + 0.05 * rim;
 
-            const double light = 1 + 0.045 * cloud * 2 + 0.02 * mottle * 2 + 0.012 * grain;
+            const double light = 1 + 0.16 * cloud + 0.04 * mottle + 0.014 * grain;
             const double dark = 1 - shade;
             // Darker paper turns a little warmer and browner.
             const double r = baseR * light * dark;
@@ -141,14 +141,14 @@ QImage drawBackground() {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     Random random(4711);
-    for (int i = 0; i < 700; ++i) {
+    for (int i = 0; i < 1100; ++i) {
         const double x = random.range(-10, kBackgroundWidth + 10);
         const double y = random.range(-10, kBackgroundHeight + 10);
-        const double length = random.range(4, 22);
+        const double length = random.range(3, 14);
         const double angle = random.range(-0.45, 0.45) + (random.real() < 0.15 ? 1.4 : 0.0);
-        const double bend = random.range(-3, 3);
+        const double bend = random.range(-1.5, 1.5);
         const bool darkFibre = random.real() < 0.7;
-        const int alpha = static_cast<int>(random.range(10, 26));
+        const int alpha = static_cast<int>(random.range(8, 20));
         QPainterPath path(QPointF(x, y));
         const QPointF end(x + length * std::cos(angle), y + length * std::sin(angle));
         const QPointF mid((x + end.x()) / 2 - bend * std::sin(angle),
@@ -159,19 +159,6 @@ QImage drawBackground() {
         painter.drawPath(path);
     }
 
-    // A few faint stains, as on old paper.
-    for (int i = 0; i < 6; ++i) {
-        const QPointF centre(random.range(30, kBackgroundWidth - 30), random.range(30, 220));
-        const double radius = random.range(18, 45);
-        QRadialGradient gradient(centre, radius);
-        gradient.setColorAt(0, QColor(170, 130, 70, 0));
-        gradient.setColorAt(0.75, QColor(170, 130, 70, 10));
-        gradient.setColorAt(0.92, QColor(160, 120, 60, 16));
-        gradient.setColorAt(1, QColor(170, 130, 70, 0));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(gradient);
-        painter.drawEllipse(centre, radius, radius * random.range(0.7, 1.0));
-    }
     painter.end();
 
     return image.convertToFormat(QImage::Format_RGB888);
@@ -235,6 +222,19 @@ QColor goldRamp(double v) {
 // Which side of the window a part of the frame runs along.
 enum class Side { Top, Bottom, Left, Right };
 
+bool isHorizontal(Side side) {
+    return side == Side::Top || side == Side::Bottom;
+}
+
+struct Vec3 {
+    double x, y, z;
+    Vec3 normalized() const {
+        const double l = std::sqrt(x * x + y * y + z * z);
+        return {x / l, y / l, z / l};
+    }
+    double dot(const Vec3& o) const { return x * o.x + y * o.y + z * o.z; }
+};
+
 // Colour of the moulding at distance t (pixel index, 0 = outer) and position u along a side.
 QColor mouldingColour(Side side, int t, int u) {
     if (t == 0)
@@ -244,81 +244,39 @@ QColor mouldingColour(Side side, int t, int u) {
 
     const double tc = t + 0.5;
     const double uc = u + 0.5;
-    const double dt = (mouldingHeight(tc + 0.5, uc) - mouldingHeight(tc - 0.5, uc)) * 1.6;
-    const double du = (mouldingHeight(tc, uc + 0.5) - mouldingHeight(tc, uc - 0.5)) * 1.6;
+    const double steepness = 2.2;
+    const double dt = (mouldingHeight(tc + 0.5, uc) - mouldingHeight(tc - 0.5, uc)) * steepness;
+    const double du = (mouldingHeight(tc, uc + 0.5) - mouldingHeight(tc, uc - 0.5)) * steepness;
 
-    // The direction in which t grows (inwards) and u grows (along), in screen coordinates.
-    double inX = 0, inY = 0, alongX = 0, alongY = 0;
-    switch (side) {
-    case Side::Top:
-        inY = 1;
-        alongX = 1;
-        break;
-    case Side::Bottom:
-        inY = -1;
-        alongX = 1;
-        break;
-    case Side::Left:
-        inX = 1;
-        alongY = 1;
-        break;
-    case Side::Right:
-        inX = -1;
-        alongY = 1;
-        break;
-    }
-    const double gx = dt * inX + du * alongX;
-    const double gy = dt * inY + du * alongY;
-    double nx = -gx, ny = -gy, nz = 1;
-    const double nl = std::sqrt(nx * nx + ny * ny + nz * nz);
-    nx /= nl;
-    ny /= nl;
-    nz /= nl;
+    // Turn the slope across (inwards) and along the side into screen directions.
+    const double inwards = (side == Side::Top || side == Side::Left) ? 1 : -1;
+    const double gx = isHorizontal(side) ? du : dt * inwards;
+    const double gy = isHorizontal(side) ? dt * inwards : du;
+    const Vec3 normal = Vec3{-gx, -gy, 1}.normalized();
 
     // Light from the upper left, in front of the window.
-    double lx = -0.55, ly = -0.65, lz = 0.75;
-    const double ll = std::sqrt(lx * lx + ly * ly + lz * lz);
-    lx /= ll;
-    ly /= ll;
-    lz /= ll;
-    const double diffuse = std::max(0.0, nx * lx + ny * ly + nz * lz);
+    const Vec3 light = Vec3{-0.5, -0.7, 0.6}.normalized();
+    const double diffuse = std::max(0.0, normal.dot(light));
     // Highlight: half-way vector between the light and the viewer.
-    double hx = lx, hy = ly, hz = lz + 1;
-    const double hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-    const double specular = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 24);
+    const Vec3 half = Vec3{light.x, light.y, light.z + 1}.normalized();
+    const double specular = std::pow(std::max(0.0, normal.dot(half)), 24);
 
     // Deep parts of the moulding (small height) lie in shadow.
     const double height = mouldingHeight(tc, uc);
     const double occlusion = 0.78 + 0.22 * std::min(1.0, height / 1.2);
-    return goldRamp((0.15 + 0.72 * diffuse) * occlusion + 0.35 * specular);
+    return goldRamp((0.34 + 0.6 * diffuse) * occlusion + 0.4 * specular);
 }
 
 QImage drawEdge(Side side) {
-    const bool across = side == Side::Top || side == Side::Bottom;
-    QImage image(across ? kEdgeLength : kFrameWidth, across ? kFrameWidth : kEdgeLength,
+    const bool horizontal = isHorizontal(side);
+    QImage image(horizontal ? kEdgeLength : kFrameWidth, horizontal ? kFrameWidth : kEdgeLength,
                  QImage::Format_RGB32);
+    const int last = kFrameWidth - 1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            int t = 0, u = 0;
-            switch (side) {
-            case Side::Top:
-                t = y;
-                u = x;
-                break;
-            case Side::Bottom:
-                t = kFrameWidth - 1 - y;
-                u = x;
-                break;
-            case Side::Left:
-                t = x;
-                u = y;
-                break;
-            case Side::Right:
-                t = kFrameWidth - 1 - x;
-                u = y;
-                break;
-            }
-            image.setPixel(x, y, mouldingColour(side, t, u).rgb());
+            const int across = horizontal ? y : x;
+            const int t = (side == Side::Top || side == Side::Left) ? across : last - across;
+            image.setPixel(x, y, mouldingColour(side, t, horizontal ? x : y).rgb());
         }
     }
     return image.convertToFormat(QImage::Format_RGB888);
