@@ -56,11 +56,19 @@ void clsLightingSet::Slot(int Index, const std::string& Text) {
     if (!IsSlotIndex(Index)) {
         return;
     }
-    std::string Cut = modString::LeftChars(Text, SlotLength(Index));
-    if (Cut == m_Slots[Index]) {
-        return;
+    // A text no longer in bytes than the slot's length in characters needs no cut.
+    if (Text.size() <= SlotLength(Index)) {
+        if (Text == m_Slots[Index]) {
+            return;
+        }
+        m_Slots[Index] = Text;
+    } else {
+        std::string Cut = modString::LeftChars(Text, SlotLength(Index));
+        if (Cut == m_Slots[Index]) {
+            return;
+        }
+        m_Slots[Index] = std::move(Cut);
     }
-    m_Slots[Index] = std::move(Cut);
     m_Modified = true;
     RaiseSlotChanged(Index);
 }
@@ -142,7 +150,7 @@ FileResult clsLightingSet::ReadLightFile() {
         if (FileResult Read = modLightFile::ReadWholeFile(Path, Bytes); !Read) {
             return Read;
         }
-        Text = modCp1252::Decode(Bytes);
+        Text = modCp1252::Decode(std::move(Bytes));
     }
     RaiseCaptionChanged(FileCaption(modLightFile::StoredFileName(Path)));
     std::vector<clsWord> Words;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class clsWord {
 public:
@@ -15,7 +16,7 @@ public:
     void lBegin(std::int32_t Begin) { m_Begin = Begin; }
 
     const std::string& sWord() const { return m_Word; }
-    void sWord(std::string Word) { m_Word = std::move(Word); }
+    void sWord(std::string_view Word) { m_Word.assign(Word); }
 
 private:
     std::int32_t m_Begin = 0;

@@ -44,16 +44,17 @@ std::string Hex(unsigned Value, int Digits) {
 
 } // namespace
 
-std::string Decode(std::string_view Bytes) {
+std::string Decode(std::string Bytes) {
     std::size_t Pos = 0;
     while (Pos < Bytes.size() && static_cast<unsigned char>(Bytes[Pos]) < 0x80) {
         ++Pos;
     }
-    std::string Text(Bytes.substr(0, Pos));
     if (Pos == Bytes.size()) {
-        return Text;
+        return Bytes;
     }
+    std::string Text;
     Text.reserve(Bytes.size() + (Bytes.size() - Pos) * 2);
+    Text.append(Bytes, 0, Pos);
     for (; Pos < Bytes.size(); ++Pos) {
         const auto Byte = static_cast<unsigned char>(Bytes[Pos]);
         if (Byte < 0x80) {

@@ -11,7 +11,7 @@ namespace modCp1252 {
 // Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the C1
 // controls of the same code, so that a file survives a read and a write
 // byte for byte.
-std::string Decode(std::string_view Bytes);
+std::string Decode(std::string Bytes);
 
 // The exact inverse of Decode. On success Bytes holds the result and the
 // function returns true. When Text holds a character that Windows-1252 cannot

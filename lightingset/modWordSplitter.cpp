@@ -17,7 +17,7 @@ public:
     ~WordSink() { m_Words.resize(m_Used); }
 
     void Append(std::string_view Text, std::size_t Begin, std::size_t End) {
-        if (m_Filter && Text == m_Skip) {
+        if (m_Filter && Text.size() == m_Skip.size() && Text == m_Skip) {
             return;
         }
         if (m_Used == m_Words.size()) {
@@ -26,7 +26,7 @@ public:
         clsWord& Word = m_Words[m_Used++];
         Word.lBegin(static_cast<std::int32_t>(Begin));
         Word.lEnd(static_cast<std::int32_t>(End));
-        Word.sWord(std::string(Text));
+        Word.sWord(Text);
     }
 
 private:
