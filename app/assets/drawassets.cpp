@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
+
 // --- Deterministic randomness --------------------------------------------------------------
 
 // Small generator of our own: std:: distributions differ between library versions.
@@ -117,7 +119,7 @@ QImage drawBackground() {
             // Finer mottling, stretched along the grain.
             const double mottle = fractalNoise(x / 9.0, y / 5.0, 3, 23u);
             // Very fine grain.
-            const double grain = (lattice(x, y, 37u) - 0.5);
+            const double grain = lattice(x, y, 37u) - 0.5;
 
             // Edge shading: gentle over the whole sheet, a little stronger near the border.
             const double cx = (x + 0.5) / kBackgroundWidth * 2 - 1;
@@ -158,7 +160,6 @@ QImage drawBackground() {
         painter.setPen(QPen(colour, random.range(0.6, 1.1), Qt::SolidLine, Qt::RoundCap));
         painter.drawPath(path);
     }
-
     painter.end();
 
     return image.convertToFormat(QImage::Format_RGB888);
@@ -174,10 +175,10 @@ constexpr int kBeadPeriod = 4;
 // Height of the moulding at distance t from the window's edge (0 = outer side) and position u
 // along the edge.
 double mouldingHeight(double t, double u) {
-    auto bump = [](double t, double from, double to) {
-        if (t <= from || t >= to)
+    auto bump = [](double at, double from, double to) {
+        if (at <= from || at >= to)
             return 0.0;
-        const double s = (t - from) / (to - from) * 2 - 1;
+        const double s = (at - from) / (to - from) * 2 - 1;
         return std::sqrt(1 - s * s);
     };
     double h = 0;
@@ -190,8 +191,8 @@ double mouldingHeight(double t, double u) {
         h += 0.5 * (9.0 - t) / 2.0;
     // Inner bead: a row of small pearls.
     const double phase = std::fmod(u, kBeadPeriod) / kBeadPeriod;
-    const double along = 0.55 + 0.45 * std::sin(phase * 3.14159265358979 * 2);
-    h += 0.9 * bump(t, 8.8, 12.0) * (0.55 + 0.45 * along);
+    const double along = 0.8 + 0.2 * std::sin(phase * 2 * kPi);
+    h += 0.9 * bump(t, 8.8, 12.0) * along;
     return h;
 }
 
@@ -351,11 +352,10 @@ QImage drawIcon() {
     p.scale(scale, scale);
 
     const QPointF sun(13, 14.5);
-    constexpr double pi = 3.14159265358979;
     // Rays, alternating long and short.
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 12; ++i) {
-        const double a = (i / 12.0) * 2 * pi;
+        const double a = (i / 12.0) * 2 * kPi;
         const double inner = 9.0;
         const double outer = (i % 2 == 0) ? 14.5 : 12.0;
         const double half = (i % 2 == 0) ? 0.19 : 0.16;
