@@ -1,0 +1,21 @@
+// A text box that tells when the focus has moved from it to another control
+// of its own window: a click, Tab, Shift+Tab, an access key or the program
+// moving the focus. A menu, a message box, a dialog or another application
+// taking the focus is no such move; the box tells later, when the focus does
+// go to another control.
+#pragma once
+
+#include <QLineEdit>
+
+class clsTextBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit clsTextBox(QWidget* Parent = nullptr);
+
+signals:
+    void LostFocus();
+
+protected:
+    void focusOutEvent(QFocusEvent* Event) override;
+};

@@ -1,0 +1,91 @@
+// The editor's main window: the view of the one open lighting set, with its
+// value boxes, colour swatches, menus and the commands New, Open, Save, Quit
+// and About.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+#include "clsLightingSet.h"
+#include "clsLightingSetView.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class clsPictureBox;
+class clsTextBox;
+
+class frmMain : public QMainWindow, private clsLightingSetView {
+    Q_OBJECT
+
+public:
+    explicit frmMain(QWidget* Parent = nullptr);
+    ~frmMain() override;
+
+    clsLightingSet& Document() { return m_Document; }
+
+    QLineEdit* txtSet() const;
+    QLineEdit* txtColor(int Index) const;
+    clsPictureBox* picColor(int Index) const;
+
+    // Writes the set, asking for a name first when it has no path yet. Gives
+    // true when nothing was written: the Save dialog was cancelled or the
+    // write failed (then sFilePath is as it was before and the user has been
+    // told why).
+    bool SaveLightFile();
+
+    // Asks for a file and reads it. Gives true when nothing changed: the Open
+    // dialog was cancelled or the file could not be read (then the document,
+    // its path and the caption are as they were and the user has been told).
+    bool OpenLightFile();
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    void CreateControls(QWidget* Client);
+    void CreateFrame(QWidget* Client);
+    void CreateMenus();
+    void SetFocusOrder();
+    void Bind();
+
+    // The start-up steps of the first show: a new set, the focus in txtSet.
+    void FirstActivate();
+
+    // True when the command may go on: nothing unsaved, No, or Yes and the
+    // set was written.
+    bool SaveChangesQuestion();
+    // True for a successful read or write; otherwise puts PathBefore back
+    // into the document and tells the user which file failed and why.
+    bool Succeeded(const FileResult& Result, const std::string& PathBefore);
+
+    void mnuNew_Click();
+    void mnuOpen_Click();
+    void mnuSave_Click();
+    void mnuQuit_Click();
+    void mnuAbout_Click();
+    void picColor_Click(int Index);
+
+    // The document's events.
+    void SlotChanged(int Index) override;
+    void SetNameChanged() override;
+    void SwatchChanged(int Row, std::int32_t Color) override;
+    void CaptionChanged(const std::string& Caption) override;
+
+    clsLightingSet m_Document;
+    bool m_Shown = false;
+
+    clsTextBox* m_txtSet = nullptr;
+    std::array<clsTextBox*, clsLightingSet::SlotCount> m_txtColor{};
+    std::array<clsPictureBox*, clsLightingSet::ColourRowCount> m_picColor{};
+    QLabel* m_lblHyperLink = nullptr;
+
+    QMenu* m_mnuFile = nullptr;
+    QAction* m_mnuNew = nullptr;
+    QAction* m_mnuOpen = nullptr;
+    QAction* m_mnuSave = nullptr;
+    QAction* m_mnuQuit = nullptr;
+    QMenu* m_mnuQuestion = nullptr;
+    QAction* m_mnuAbout = nullptr;
+};
