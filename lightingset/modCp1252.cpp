@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "modString.h"
 
@@ -45,7 +46,14 @@ std::string Hex(unsigned Value, int Digits) {
 } // namespace
 
 std::string Decode(std::string Bytes) {
+    // Most files are plain ASCII: look for a high bit eight bytes at a time.
     std::size_t Pos = 0;
+    for (std::uint64_t Eight = 0; Pos + 8 <= Bytes.size(); Pos += 8) {
+        std::memcpy(&Eight, Bytes.data() + Pos, 8);
+        if ((Eight & 0x8080808080808080u) != 0) {
+            break;
+        }
+    }
     while (Pos < Bytes.size() && static_cast<unsigned char>(Bytes[Pos]) < 0x80) {
         ++Pos;
     }

@@ -17,7 +17,7 @@ public:
     ~WordSink() { m_Words.resize(m_Used); }
 
     void Append(std::string_view Text, std::size_t Begin, std::size_t End) {
-        if (m_Filter && Text.size() == m_Skip.size() && Text == m_Skip) {
+        if (Skipped(Text)) {
             return;
         }
         if (m_Used == m_Words.size()) {
@@ -30,6 +30,14 @@ public:
     }
 
 private:
+    // The reader skips one space: that case is compared without a call.
+    bool Skipped(std::string_view Text) const {
+        if (!m_Filter || Text.size() != m_Skip.size()) {
+            return false;
+        }
+        return Text.size() == 1 ? Text[0] == m_Skip[0] : Text == m_Skip;
+    }
+
     std::string_view m_Skip;
     bool m_Filter;
     std::vector<clsWord>& m_Words;
@@ -49,7 +57,7 @@ void SplitWords(std::string_view Line, std::string_view sSkip, std::vector<clsWo
     for (std::size_t Pos = 0; Pos < Line.size();) {
         const std::size_t Length =
             static_cast<unsigned char>(Line[Pos]) < 0x80 ? 1 : modString::CharLength(Line, Pos);
-        const std::string_view c = Line.substr(Pos, Length);
+        const std::string_view c(Line.data() + Pos, Length);
         bool Advance = true;
         if (!RunOpen) {
             RunPos = Pos;
@@ -60,7 +68,7 @@ void SplitWords(std::string_view Line, std::string_view sSkip, std::vector<clsWo
                 RunOpen = true;
             }
         } else if (IsSeparator(c)) {
-            Sink.Append(Line.substr(RunPos, Pos - RunPos), RunChar, Char - 1);
+            Sink.Append(std::string_view(Line.data() + RunPos, Pos - RunPos), RunChar, Char - 1);
             RunOpen = false;
             // The next turn examines this separator again, with no run open.
             Advance = false;
