@@ -1,0 +1,650 @@
+// The main window driven by its controls' names: the binding to the document,
+// LostFocus, the focus order, the menus and the commands with their questions
+// and failures. Dialogs are answered by clsFakeDialogs.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+#include <memory>
+
+#include "clsFakeDialogs.h"
+#include "clsPictureBox.h"
+#include "frmMain.h"
+#include "modPendingEvents.h"
+#include "modPendingEventsHook.h"
+
+namespace {
+
+using Kind = clsFakeDialogs::Kind;
+using Answer = clsDialogs::Answer;
+
+QByteArray FileBytes(const QString& Path) {
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<unreadable>");
+}
+
+bool WriteBytes(const QString& Path, const QByteArray& Bytes) {
+    QFile File(Path);
+    return File.open(QIODevice::WriteOnly) && File.write(Bytes) == Bytes.size();
+}
+
+std::string Std(const QString& Text) {
+    return Text.toStdString();
+}
+
+// Everything a failed command must leave as it was.
+struct Snapshot {
+    std::vector<std::string> Slots;
+    std::string Name, Path;
+    bool Modified = false;
+    QString Caption;
+
+    static Snapshot Of(frmMain& Window) {
+        Snapshot Taken;
+        clsLightingSet& Set = Window.Document();
+        for (int I = 0; I < clsLightingSet::SlotCount; ++I) {
+            Taken.Slots.push_back(Set.Slot(I));
+        }
+        Taken.Name = Set.sSetName();
+        Taken.Path = Set.sFilePath();
+        Taken.Modified = Set.bModified();
+        Taken.Caption = Window.windowTitle();
+        return Taken;
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+} // namespace
+
+class tst_frmMain : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void FirstShow();
+    void PlacesAndSizes_data();
+    void PlacesAndSizes();
+    void TextsFitTheirControls();
+    void Menus();
+    void EditsReachTheDocumentAndBack();
+    void LongSetNameSurvivesTheBox();
+    void LostFocusOnlyWhenAnotherControlTakesIt();
+    void FocusOrderWraps();
+    void About();
+
+    void NewOutcomes_data();
+    void NewOutcomes();
+    void OpenAfterYesWithKnownPathThenCancel();
+    void OpenReadsChosenFile();
+    void SaveWithKnownPathReplaces();
+    void SaveWithNoPath();
+    void OpenFailureChangesNothing_data();
+    void OpenFailureChangesNothing();
+    void SaveFailureKeepsEverything_data();
+    void SaveFailureKeepsEverything();
+    void FailedSaveAfterYesStopsNewAndOpen();
+    void QuitAndCloseAskNothing();
+    void SwatchPickCleansTheEditedBoxFirst();
+    void PendingEventsHookRunsQueuedWork();
+
+private:
+    QString TempPath(const QString& Name) const { return m_Dir->filePath(Name); }
+    QLineEdit* Box(int Index) const { return m_Window->txtColor(Index); }
+    void Trigger(const char* Item);
+    // Writes a set to Path with the given slots changed from the defaults.
+    void WriteFixture(const QString& Path, const std::vector<std::pair<int, std::string>>& Slots,
+                      const std::string& Name);
+    void MakeModified();
+
+    std::unique_ptr<QTemporaryDir> m_Dir;
+    std::unique_ptr<clsFakeDialogs> m_Dialogs;
+    std::unique_ptr<frmMain> m_Window;
+};
+
+void tst_frmMain::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_frmMain::init() {
+    m_Dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_Dir->isValid());
+    m_Dialogs = std::make_unique<clsFakeDialogs>();
+    m_Window = std::make_unique<frmMain>();
+    m_Window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_Window.get()));
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window.get()));
+    QTRY_COMPARE(m_Window->windowTitle(), QString("Sunvane : NEW"));
+}
+
+void tst_frmMain::cleanup() {
+    m_Window.reset();
+    m_Dialogs.reset();
+    m_Dir.reset();
+}
+
+void tst_frmMain::Trigger(const char* Item) {
+    auto* Action = m_Window->findChild<QAction*>(Item);
+    QVERIFY2(Action != nullptr, Item);
+    Action->trigger();
+}
+
+void tst_frmMain::WriteFixture(const QString& Path,
+                               const std::vector<std::pair<int, std::string>>& Slots,
+                               const std::string& Name) {
+    clsLightingSet Set;
+    for (const auto& [Index, Text] : Slots) {
+        Set.Slot(Index, Text);
+    }
+    Set.sSetName(Name);
+    Set.sFilePath(Std(Path));
+    QVERIFY(Set.WriteLightFile().Ok());
+}
+
+void tst_frmMain::MakeModified() {
+    Box(5)->setFocus();
+    Box(5)->selectAll();
+    QTest::keyClicks(Box(5), "77");
+    QVERIFY(m_Window->Document().bModified());
+}
+
+void tst_frmMain::FirstShow() {
+    frmMain Fresh;
+    QCOMPARE(Fresh.windowTitle(), QString("Sunvane"));
+    QVERIFY(!(Fresh.windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    // The shared window has been through its first show.
+    QCOMPARE(QApplication::focusWidget(), m_Window->txtSet());
+    QCOMPARE(m_Window->centralWidget()->size(), QSize(433, 241));
+    QCOMPARE(m_Window->minimumSize(), m_Window->maximumSize());
+    for (int Row = 0; Row < clsLightingSet::ColourRowCount; ++Row) {
+        QCOMPARE(QColor(m_Window->picColor(Row)->Picture().pixel(10, 10)), QColor(128, 128, 128));
+    }
+    const QRect Available = m_Window->screen()->availableGeometry();
+    QVERIFY(qAbs(m_Window->frameGeometry().center().x() - Available.center().x()) <= 1);
+    QVERIFY(qAbs(m_Window->frameGeometry().center().y() - Available.center().y()) <= 1);
+    // Another show (back from a minimized state, say) does not reset again.
+    MakeModified();
+    m_Window->hide();
+    m_Window->show();
+    QTest::qWait(20);
+    QVERIFY(m_Window->Document().bModified());
+}
+
+void tst_frmMain::PlacesAndSizes_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QRect>("Geometry");
+    QTest::newRow("Label1") << "Label1" << QRect(16, 24, 105, 17);
+    QTest::newRow("txtSet") << "txtSet" << QRect(124, 20, 121, 19);
+    QTest::newRow("Label6") << "Label6" << QRect(308, 44, 81, 17);
+    QTest::newRow("Label9") << "Label9" << QRect(16, 148, 117, 17);
+    QTest::newRow("txtColor(0)") << "txtColor(0)" << QRect(124, 60, 29, 21);
+    QTest::newRow("Label3(0)") << "Label3(0)" << QRect(155, 68, 9, 17);
+    QTest::newRow("txtColor(14)") << "txtColor(14)" << QRect(160, 60, 45, 21);
+    QTest::newRow("txtColor(11)") << "txtColor(11)" << QRect(308, 144, 29, 21);
+    QTest::newRow("txtColor(25)") << "txtColor(25)" << QRect(344, 144, 45, 21);
+    QTest::newRow("txtColor(13)") << "txtColor(13)" << QRect(124, 200, 29, 21);
+    QTest::newRow("txtColor(27)") << "txtColor(27)" << QRect(160, 200, 45, 21);
+    QTest::newRow("picColor(3)") << "picColor(3)" << QRect(396, 144, 21, 21);
+    QTest::newRow("lblHyperLink") << "lblHyperLink" << QRect(272, 208, 161, 17);
+    QTest::newRow("Image3") << "Image3" << QRect(420, 228, 13, 13);
+    QTest::newRow("Image5(13)") << "Image5(13)" << QRect(392, 0, 33, 13);
+    QTest::newRow("Image8(4)") << "Image8(4)" << QRect(420, 136, 13, 33);
+}
+
+void tst_frmMain::PlacesAndSizes() {
+    QFETCH(QString, Name);
+    QFETCH(QRect, Geometry);
+    auto* Control = m_Window->centralWidget()->findChild<QWidget*>(Name);
+    QVERIFY2(Control != nullptr, qPrintable(Name));
+    QCOMPARE(Control->geometry(), Geometry);
+}
+
+void tst_frmMain::TextsFitTheirControls() {
+    for (QLabel* Label : m_Window->centralWidget()->findChildren<QLabel*>()) {
+        if (Label->text().isEmpty()) {
+            continue; // a frame piece
+        }
+        // The text is drawn from the top: its ink must end inside the label.
+        const QFontMetrics Metrics(Label->font());
+        const QRect Ink = Metrics.tightBoundingRect(Label->text());
+        QVERIFY2(Metrics.horizontalAdvance(Label->text()) <= Label->width() &&
+                     Metrics.ascent() + Ink.bottom() < Label->height(),
+                 qPrintable(Label->objectName()));
+    }
+    // The widest values a box can hold.
+    for (int Index : {0, 14}) {
+        QLineEdit* Edit = Box(Index);
+        const QString Widest(Edit->maxLength(), QChar('8'));
+        const QFontMetrics Metrics(Edit->font());
+        QStyleOptionFrame Option;
+        Option.initFrom(Edit);
+        const QRect Text =
+            Edit->style()->subElementRect(QStyle::SE_LineEditContents, &Option, Edit);
+        // QLineEdit keeps 2 pixels free on either side of its text.
+        QVERIFY2(Metrics.horizontalAdvance(Widest) <= Text.width() - 4,
+                 qPrintable(Edit->objectName()));
+    }
+    QVERIFY(m_Window->findChild<QLabel*>("lblHyperLink")->font().underline());
+}
+
+void tst_frmMain::Menus() {
+    const QList<QAction*> Bar = m_Window->menuBar()->actions();
+    QCOMPARE(Bar.size(), 2);
+    QCOMPARE(Bar[0]->text(), QString("&File"));
+    QCOMPARE(Bar[1]->text(), QString("&?"));
+    QStringList File;
+    for (QAction* Item : Bar[0]->menu()->actions()) {
+        File << (Item->isSeparator() ? QString("-") : Item->text());
+        QVERIFY(Item->shortcut().isEmpty());
+    }
+    QCOMPARE(File, (QStringList{"&New", "&Open", "-", "&Save", "-", "&Quit"}));
+    QCOMPARE(Bar[1]->menu()->actions().size(), 1);
+    QCOMPARE(Bar[1]->menu()->actions()[0]->text(), QString("&About..."));
+    QCOMPARE(Bar[1]->menu()->actions()[0]->objectName(), QString("mnuAbout"));
+}
+
+void tst_frmMain::EditsReachTheDocumentAndBack() {
+    clsLightingSet& Set = m_Window->Document();
+    Box(5)->setFocus();
+    Box(5)->selectAll();
+    QTest::keyClicks(Box(5), "4x");
+    QCOMPARE(Set.Slot(5), std::string("4x"));
+    QVERIFY(Set.bModified());
+    // The box takes no more than the slot holds.
+    QTest::keyClicks(Box(5), "9999");
+    QCOMPARE(Box(5)->text(), QString("4x9"));
+    QCOMPARE(Set.Slot(5), std::string("4x9"));
+
+    Set.Slot(20, "1234567");
+    QCOMPARE(Box(20)->text(), QString("123456"));
+
+    // A name edit does not make the set modified.
+    clsLightingSet Fresh;
+    m_Window->txtSet()->setFocus();
+    QTest::keyClicks(m_Window->txtSet(), "Dusk");
+    QCOMPARE(Set.sSetName(), std::string("Dusk"));
+    Set.sSetName("Dawn");
+    QCOMPARE(m_Window->txtSet()->text(), QString("Dawn"));
+    Trigger("mnuNew"); // modified: asks
+    QCOMPARE(m_Dialogs->CallsOf(Kind::MessageBox).size(), 1);
+}
+
+void tst_frmMain::LongSetNameSurvivesTheBox() {
+    const std::string Long(40000, 'n');
+    m_Window->Document().sSetName(Long);
+    QCOMPARE(m_Window->txtSet()->text().size(), 40000);
+    QCOMPARE(m_Window->Document().sSetName(), Long);
+}
+
+void tst_frmMain::LostFocusOnlyWhenAnotherControlTakesIt() {
+    clsLightingSet& Set = m_Window->Document();
+    const QString Path = TempPath("focus.lgt");
+    Set.sFilePath(Std(Path));
+    Box(0)->setFocus();
+    Box(0)->selectAll();
+    QTest::keyClicks(Box(0), "300");
+
+    // A menu opening and closing is no LostFocus.
+    auto* File = m_Window->findChild<QMenu*>("mnuFile");
+    File->popup(m_Window->mapToGlobal(QPoint(10, 10)));
+    QVERIFY(QTest::qWaitForWindowExposed(File));
+    File->close();
+    QCOMPARE(Set.Slot(0), std::string("300"));
+
+    // Save from the menu while 300 stands in the focused box writes 300.
+    Trigger("mnuSave");
+    QVERIFY(FileBytes(Path).contains(" suncolor 300."));
+    QVERIFY(!Set.bModified());
+
+    // Another window taking the focus is no LostFocus either.
+    QWidget Other;
+    Other.show();
+    Other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Other));
+    QCOMPARE(Set.Slot(0), std::string("300"));
+    Other.hide();
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window.get()));
+    QTRY_VERIFY(Box(0)->hasFocus());
+    QCOMPARE(Set.Slot(0), std::string("300"));
+
+    // Tab moves it on: the value rules run, and the set is modified again.
+    QTest::keyClick(Box(0), Qt::Key_Tab);
+    QVERIFY(Box(14)->hasFocus());
+    QCOMPARE(Box(0)->text(), QString("255"));
+    QVERIFY(Set.bModified());
+
+    // A click elsewhere cleans the fraction box, padding it.
+    Box(14)->selectAll();
+    QTest::keyClicks(Box(14), "5");
+    QTest::mouseClick(Box(1), Qt::LeftButton);
+    QCOMPARE(Set.Slot(14), std::string("500000"));
+}
+
+void tst_frmMain::FocusOrderWraps() {
+    QStringList Expected{"txtSet",      "txtColor(0)", "txtColor(14)", "picColor(0)",
+                         "picColor(1)", "picColor(2)", "picColor(3)"};
+    for (int I = 1; I <= 13; ++I) {
+        Expected << QString("txtColor(%1)").arg(I);
+    }
+    for (int I = 15; I <= 27; ++I) {
+        Expected << QString("txtColor(%1)").arg(I);
+    }
+    Expected << "txtSet";
+    QStringList Seen{QApplication::focusWidget()->objectName()};
+    for (int Step = 1; Step < Expected.size(); ++Step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(Seen, Expected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtColor(27)"));
+}
+
+void tst_frmMain::About() {
+    Trigger("mnuAbout");
+    const auto Calls = m_Dialogs->CallsOf(Kind::MessageBox);
+    QCOMPARE(Calls.size(), 1);
+    QCOMPARE(Calls[0].Title, QString("About..."));
+    QCOMPARE(Calls[0].ButtonSet, clsDialogs::Buttons::Ok);
+    QCOMPARE(Calls[0].IconKind, clsDialogs::Icon::None);
+    QCOMPARE(Calls[0].Owner, m_Window.get());
+    const QStringList Lines = Calls[0].Text.split("\r\n");
+    QCOMPARE(Lines.size(), 6);
+    QCOMPARE(Lines[0], QString("Sunvane v1.0.7"));
+    QVERIFY(Lines[2].contains("Splash picture"));
+    QCOMPARE(Lines[3], QString());
+    QVERIFY(!Calls[0].Text.contains(QRegularExpression("[^\r]\n")));
+}
+
+void tst_frmMain::NewOutcomes_data() {
+    QTest::addColumn<bool>("Modified");
+    QTest::addColumn<int>("Reply");      // -1: no question expected
+    QTest::addColumn<QString>("SaveAs"); // what the Save dialog gives
+    QTest::addColumn<bool>("Reset");
+    QTest::addColumn<bool>("Written");
+    QTest::newRow("not modified") << false << -1 << "" << true << false;
+    QTest::newRow("Cancel") << true << int(Answer::Cancel) << "" << false << false;
+    QTest::newRow("No") << true << int(Answer::No) << "" << true << false;
+    QTest::newRow("Yes, saved") << true << int(Answer::Yes) << "new.lgt" << true << true;
+    QTest::newRow("Yes, dialog cancelled") << true << int(Answer::Yes) << "" << false << false;
+}
+
+void tst_frmMain::NewOutcomes() {
+    QFETCH(bool, Modified);
+    QFETCH(int, Reply);
+    QFETCH(QString, SaveAs);
+    QFETCH(bool, Reset);
+    QFETCH(bool, Written);
+    clsLightingSet& Set = m_Window->Document();
+    if (Modified) {
+        MakeModified();
+    }
+    Set.sSetName("Noon");
+    if (Reply >= 0) {
+        m_Dialogs->QueueAnswer(Answer(Reply));
+    }
+    if (Reply == int(Answer::Yes)) {
+        m_Dialogs->QueueSaveFile(SaveAs.isEmpty() ? QString() : TempPath(SaveAs));
+    }
+    const Snapshot Before = Snapshot::Of(*m_Window);
+    Trigger("mnuNew");
+
+    const auto Questions = m_Dialogs->CallsOf(Kind::MessageBox);
+    QCOMPARE(Questions.size(), Reply >= 0 ? 1 : 0);
+    if (Reply >= 0) {
+        QCOMPARE(Questions[0].Text, QString("Do you want to save changes?"));
+        QCOMPARE(Questions[0].Title, QString("Confirmation"));
+        QCOMPARE(Questions[0].ButtonSet, clsDialogs::Buttons::YesNoCancel);
+        QCOMPARE(Questions[0].IconKind, clsDialogs::Icon::None);
+    }
+    QVERIFY(m_Dialogs->AllUsed());
+    QCOMPARE(m_Dialogs->Unexpected(), 0);
+    QCOMPARE(QFile::exists(TempPath("new.lgt")), Written);
+    if (Written) {
+        QVERIFY(FileBytes(TempPath("new.lgt")).contains(" sunspecular 128.000000 128.000000 77."));
+    }
+    if (Reset) {
+        QCOMPARE(Set.Slot(5), std::string("128"));
+        QCOMPARE(Box(5)->text(), QString("128"));
+        QCOMPARE(Set.sSetName(), std::string());
+        QCOMPARE(Set.sFilePath(), std::string());
+        QVERIFY(!Set.bModified());
+        QCOMPARE(m_Window->windowTitle(), QString("Sunvane : NEW"));
+    } else {
+        QVERIFY(Snapshot::Of(*m_Window) == Before);
+    }
+}
+
+void tst_frmMain::OpenAfterYesWithKnownPathThenCancel() {
+    clsLightingSet& Set = m_Window->Document();
+    const QString Path = TempPath("Known.lgt");
+    Set.sFilePath(Std(Path));
+    MakeModified();
+    m_Dialogs->QueueAnswer(Answer::Yes);
+    m_Dialogs->QueueOpenFile(QString());
+    Trigger("mnuOpen");
+    // Written to the known path without a Save dialog; the Open dialog was cancelled.
+    QVERIFY(m_Dialogs->CallsOf(Kind::SaveFile).isEmpty());
+    QVERIFY(m_Dialogs->AllUsed());
+    QVERIFY(FileBytes(Path).contains(" 77."));
+    QVERIFY(!Set.bModified());
+    QCOMPARE(Set.sFilePath(), Std(Path));
+    QCOMPARE(Set.Slot(5), std::string("77"));
+    QCOMPARE(m_Window->windowTitle(), QString("Sunvane : known.lgt"));
+}
+
+void tst_frmMain::OpenReadsChosenFile() {
+    const QString Path = TempPath("EVENING.LGT");
+    WriteFixture(Path, {{0, "10"}, {3, "20"}, {6, "30"}, {9, "40"}, {26, "5"}}, "Evening");
+    m_Dialogs->QueueOpenFile(Path);
+    Trigger("mnuOpen");
+    const auto Opens = m_Dialogs->CallsOf(Kind::OpenFile);
+    QCOMPARE(Opens.size(), 1);
+    QCOMPARE(Opens[0].Title, QString("Open"));
+    QCOMPARE(Opens[0].Filter, QString("*.lgt"));
+    QCOMPARE(Opens[0].Owner, m_Window.get());
+    QVERIFY(m_Dialogs->CallsOf(Kind::MessageBox).isEmpty());
+    clsLightingSet& Set = m_Window->Document();
+    QCOMPARE(Set.sFilePath(), Std(Path));
+    QCOMPARE(Box(9)->text(), QString("40"));
+    QCOMPARE(Box(26)->text(), QString("500000"));
+    QCOMPARE(m_Window->txtSet()->text(), QString("Evening"));
+    QVERIFY(!Set.bModified());
+    QCOMPARE(m_Window->windowTitle(), QString("Sunvane : evening.lgt"));
+    QCOMPARE(QColor(m_Window->picColor(3)->Picture().pixel(5, 5)), QColor(40, 128, 128));
+}
+
+void tst_frmMain::SaveWithKnownPathReplaces() {
+    const QString Path = TempPath("MY SET.LGT");
+    QVERIFY(WriteBytes(Path, "old contents"));
+    clsLightingSet& Set = m_Window->Document();
+    Set.sFilePath(Std(Path));
+    Trigger("mnuSave"); // also when nothing changed
+    QVERIFY(m_Dialogs->Calls().isEmpty());
+    QVERIFY(FileBytes(Path).startsWith("\\\\lighting set file\r\n"));
+    QCOMPARE(m_Window->windowTitle(), QString("Sunvane : my set.lgt"));
+    QVERIFY(!Set.bModified());
+}
+
+void tst_frmMain::SaveWithNoPath() {
+    clsLightingSet& Set = m_Window->Document();
+    MakeModified();
+    m_Dialogs->QueueSaveFile(QString());
+    Trigger("mnuSave");
+    const auto Saves = m_Dialogs->CallsOf(Kind::SaveFile);
+    QCOMPARE(Saves.size(), 1);
+    QCOMPARE(Saves[0].Title, QString("Save light file"));
+    QCOMPARE(Saves[0].Filter, QString("*.lgt"));
+    QCOMPARE(Saves[0].DefExt, QString("lgt"));
+    QCOMPARE(Set.sFilePath(), std::string());
+    QVERIFY(Set.bModified());
+    QVERIFY(QDir(m_Dir->path()).isEmpty());
+
+    const QString Path = TempPath("chosen.lgt");
+    m_Dialogs->QueueSaveFile(Path);
+    Trigger("mnuSave");
+    QCOMPARE(Set.sFilePath(), Std(Path));
+    QVERIFY(QFile::exists(Path));
+    QVERIFY(!Set.bModified());
+    QCOMPARE(m_Window->windowTitle(), QString("Sunvane : chosen.lgt"));
+}
+
+void tst_frmMain::OpenFailureChangesNothing_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::newRow("missing file") << "missing.lgt";
+    QTest::newRow("a folder") << "folder.lgt";
+}
+
+void tst_frmMain::OpenFailureChangesNothing() {
+    QFETCH(QString, Name);
+    QVERIFY(QDir(m_Dir->path()).mkdir("folder.lgt"));
+    clsLightingSet& Set = m_Window->Document();
+    const QString Known = TempPath("known.lgt");
+    WriteFixture(Known, {{1, "11"}}, "Known");
+    m_Dialogs->QueueOpenFile(Known);
+    Trigger("mnuOpen");
+    Box(7)->setFocus();
+    QTest::keyClicks(Box(7), "5"); // 1285, cut to 128... then an edit
+    Box(7)->selectAll();
+    QTest::keyClicks(Box(7), "42");
+    QVERIFY(Set.bModified());
+    const Snapshot Before = Snapshot::Of(*m_Window);
+
+    m_Dialogs->QueueAnswer(Answer::No);
+    m_Dialogs->QueueOpenFile(TempPath(Name));
+    m_Dialogs->QueueAnswer(Answer::Ok);
+    Trigger("mnuOpen");
+    QVERIFY(m_Dialogs->AllUsed());
+    const auto Boxes = m_Dialogs->CallsOf(Kind::MessageBox);
+    QCOMPARE(Boxes.size(), 2);
+    QCOMPARE(Boxes[1].IconKind, clsDialogs::Icon::Warning);
+    QCOMPARE(Boxes[1].ButtonSet, clsDialogs::Buttons::Ok);
+    QVERIFY2(Boxes[1].Text.contains(TempPath(Name)), qPrintable(Boxes[1].Text));
+    QVERIFY(Snapshot::Of(*m_Window) == Before);
+}
+
+void tst_frmMain::SaveFailureKeepsEverything_data() {
+    QTest::addColumn<bool>("Known"); // the path was known, or chosen in the dialog
+    QTest::addColumn<QString>("Target");
+    QTest::addColumn<QString>("SetName");
+    QTest::newRow("chosen, no such folder") << false << "nowhere/x.lgt"
+                                            << "";
+    QTest::newRow("known, a folder") << true << "folder.lgt"
+                                     << "";
+    QTest::newRow("known, a name a .lgt file cannot hold") << true << "old.lgt"
+                                                           << "日没";
+}
+
+void tst_frmMain::SaveFailureKeepsEverything() {
+    QFETCH(bool, Known);
+    QFETCH(QString, Target);
+    QFETCH(QString, SetName);
+    QVERIFY(QDir(m_Dir->path()).mkdir("folder.lgt"));
+    QVERIFY(WriteBytes(TempPath("old.lgt"), "old contents"));
+    clsLightingSet& Set = m_Window->Document();
+    if (Known) {
+        Set.sFilePath(Std(TempPath(Target)));
+    } else {
+        m_Dialogs->QueueSaveFile(TempPath(Target));
+    }
+    Set.sSetName(Std(SetName));
+    MakeModified();
+    const Snapshot Before = Snapshot::Of(*m_Window);
+
+    m_Dialogs->QueueAnswer(Answer::Ok);
+    QVERIFY(m_Window->SaveLightFile()); // reports "not written"
+    QVERIFY(m_Dialogs->AllUsed());
+    const auto Boxes = m_Dialogs->CallsOf(Kind::MessageBox);
+    QCOMPARE(Boxes.size(), 1);
+    QCOMPARE(Boxes[0].IconKind, clsDialogs::Icon::Warning);
+    QVERIFY2(Boxes[0].Text.contains(TempPath(Target)), qPrintable(Boxes[0].Text));
+    QVERIFY(Snapshot::Of(*m_Window) == Before);
+    QCOMPARE(FileBytes(TempPath("old.lgt")), QByteArray("old contents"));
+    QVERIFY(QFileInfo(TempPath("folder.lgt")).isDir());
+}
+
+void tst_frmMain::FailedSaveAfterYesStopsNewAndOpen() {
+    clsLightingSet& Set = m_Window->Document();
+    Set.sFilePath(Std(TempPath("nowhere/x.lgt")));
+    MakeModified();
+    const Snapshot Before = Snapshot::Of(*m_Window);
+    for (const char* Command : {"mnuNew", "mnuOpen"}) {
+        m_Dialogs->Clear();
+        m_Dialogs->QueueAnswer(Answer::Yes);
+        m_Dialogs->QueueAnswer(Answer::Ok); // the warning
+        Trigger(Command);
+        QVERIFY2(m_Dialogs->AllUsed(), Command);
+        QCOMPARE(m_Dialogs->Calls().size(), 2); // no Open dialog
+        QVERIFY2(Snapshot::Of(*m_Window) == Before, Command);
+    }
+}
+
+void tst_frmMain::QuitAndCloseAskNothing() {
+    const QString Path = TempPath("kept.lgt");
+    WriteFixture(Path, {}, "Kept");
+    const QByteArray OnDisk = FileBytes(Path);
+    m_Window->Document().sFilePath(Std(Path));
+    MakeModified();
+    Trigger("mnuQuit");
+    QVERIFY(!m_Window->isVisible());
+    m_Window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_Window.get()));
+    m_Window->close();
+    QVERIFY(!m_Window->isVisible());
+    QVERIFY(m_Dialogs->Calls().isEmpty());
+    QCOMPARE(FileBytes(Path), OnDisk);
+}
+
+void tst_frmMain::SwatchPickCleansTheEditedBoxFirst() {
+    clsLightingSet& Set = m_Window->Document();
+    Box(3)->setFocus();
+    Box(3)->selectAll();
+    QTest::keyClicks(Box(3), "300");
+    Set.Slot(4, "007");
+    m_Dialogs->QueueColor(255 + 256 * 128 + 65536 * 64);
+    QTest::mouseClick(m_Window->picColor(1), Qt::LeftButton, {}, QPoint(10, 10));
+    const auto Picks = m_Dialogs->CallsOf(Kind::ChooseColor);
+    QCOMPARE(Picks.size(), 1);
+    QCOMPARE(Picks[0].Initial, 255 + 256 * 7 + 65536 * 128);
+    QCOMPARE(Picks[0].Owner, m_Window.get());
+    QCOMPARE(Box(3)->text(), QString("255"));
+    QCOMPARE(Box(4)->text(), QString("128"));
+    QCOMPARE(Box(5)->text(), QString("64"));
+    QCOMPARE(Set.Slot(17), std::string("000000"));
+    QCOMPARE(QColor(m_Window->picColor(1)->Picture().pixel(20, 20)), QColor(255, 128, 64));
+
+    // Cancel changes nothing.
+    Set.Slot(6, "007");
+    const Snapshot Before = Snapshot::Of(*m_Window);
+    QTest::mouseClick(m_Window->picColor(2), Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(m_Dialogs->CallsOf(Kind::ChooseColor).size(), 2);
+    QVERIFY(Snapshot::Of(*m_Window) == Before);
+}
+
+void tst_frmMain::PendingEventsHookRunsQueuedWork() {
+    modPendingEventsHook::Install();
+    bool Ran = false;
+    QMetaObject::invokeMethod(
+        m_Window.get(), [&Ran] { Ran = true; }, Qt::QueuedConnection);
+    QThread::msleep(25); // past the hook's quiet interval
+    modPendingEvents::ProcessPendingEvents();
+    modPendingEvents::SetPendingEventsHook(nullptr);
+    QVERIFY(Ran);
+}
+
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmMain.moc"
