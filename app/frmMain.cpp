@@ -50,16 +50,17 @@ constexpr int FractionLeft(int Column) {
     return 2400 + 1380 * Column;
 }
 
-// Helvetica's metrics are what the layout was made for; DejaVu Sans, which
-// every machine here has, is wider and needs a smaller size to fit the labels.
+// A Helvetica-like face at 10 pixels puts "Terrain ambient color :" before
+// its row's first box; DejaVu Sans, which every machine here has, is wider and
+// needs a smaller size.
 QFont ControlFont() {
     QFont Narrow(QStringLiteral("Nimbus Sans"));
-    Narrow.setPointSizeF(8.0);
+    Narrow.setPointSizeF(7.5);
     if (QFontInfo(Narrow).family().startsWith(Narrow.family())) {
         return Narrow;
     }
     QFont Font(QStringLiteral("DejaVu Sans"));
-    Font.setPointSizeF(7.5);
+    Font.setPointSizeF(6.75);
     return Font;
 }
 

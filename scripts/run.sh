@@ -5,8 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 build_dir=${SUNVANE_BUILD_DIR:-build}
-if [ ! -x "$build_dir/app/sunvane" ]; then
-    echo "Sunvane's window is not built yet: only the lighting-set library and its tests exist." >&2
-    exit 1
-fi
 exec "$build_dir/app/sunvane" "$@"

@@ -220,9 +220,18 @@ void tst_frmMain::TextsFitTheirControls() {
         // The text is drawn from the top: its ink must end inside the label.
         const QFontMetrics Metrics(Label->font());
         const QRect Ink = Metrics.tightBoundingRect(Label->text());
-        QVERIFY2(Metrics.horizontalAdvance(Label->text()) <= Label->width() &&
-                     Metrics.ascent() + Ink.bottom() < Label->height(),
+        const QSize Size(Metrics.horizontalAdvance(Label->text()), Metrics.ascent() + Ink.bottom());
+        QVERIFY2(Size.width() <= Label->width() && Size.height() < Label->height(),
                  qPrintable(Label->objectName()));
+        // Nor does a box or a swatch cover any of it.
+        const QRect Text =
+            QStyle::alignedRect(Qt::LeftToRight, Label->alignment(), Size, Label->geometry());
+        for (QWidget* Control : m_Window->centralWidget()->findChildren<QWidget*>()) {
+            if (Control->focusPolicy() != Qt::NoFocus) {
+                QVERIFY2(!Control->geometry().intersects(Text),
+                         qPrintable(Label->objectName() + " under " + Control->objectName()));
+            }
+        }
     }
     // The widest values a box can hold.
     for (int Index : {0, 14}) {

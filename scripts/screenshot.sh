@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds Sunvane, starts the editor under a virtual X server and saves a
+# picture of the screen: scripts/screenshot.sh [out.png [file.lgt]]
+# With a .lgt file, the window is shown after that file has been opened.
+# Needs xvfb and imagemagick (not needed by the build or the tests).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${SUNVANE_BUILD_DIR:-build}
+out=$(realpath -m "${1:-sunvane-screenshot.png}")
+lgt=${2:+$(realpath "$2")}
+for tool in xvfb-run import; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is missing: apt-get install xvfb imagemagick" >&2
+        exit 1
+    fi
+done
+scripts/build.sh >/dev/null
+if [ -n "$lgt" ]; then
+    program=("$build_dir/tests/app/sunvane_shot" "$lgt")
+else
+    program=("$build_dir/app/sunvane")
+fi
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+OUT=$out XDG_CONFIG_HOME=$config xvfb-run -a -s "-screen 0 640x400x24" bash -c '
+    "$@" &
+    pid=$!
+    sleep 3
+    import -window root "$OUT"
+    kill "$pid"
+' shot "${program[@]}"
+echo "$out"
