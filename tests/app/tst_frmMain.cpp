@@ -21,6 +21,7 @@
 #include "frmMain.h"
 #include "modPendingEvents.h"
 #include "modPendingEventsHook.h"
+#include "modUnprivileged.h"
 
 namespace {
 
@@ -94,6 +95,8 @@ private slots:
     void OpenFailureChangesNothing();
     void SaveFailureKeepsEverything_data();
     void SaveFailureKeepsEverything();
+    void OpenWithoutPermission();
+    void SaveWithoutPermission();
     void FailedSaveAfterYesStopsNewAndOpen();
     void QuitAndCloseAskNothing();
     void SwatchPickCleansTheEditedBoxFirst();
@@ -107,6 +110,11 @@ private:
     void WriteFixture(const QString& Path, const std::vector<std::pair<int, std::string>>& Slots,
                       const std::string& Name);
     void MakeModified();
+    // Gives true with Path naming a file that this process cannot open in
+    // Mode, for the check to run here. As root it sets such a file up, runs
+    // Function again as user 65534 on it and gives false: the child did the
+    // check, and a failure of the child, or a fault not in place, fails here.
+    bool DeniedFile(const char* Function, QIODevice::OpenMode Mode, QString& Path);
 
     std::unique_ptr<QTemporaryDir> m_Dir;
     std::unique_ptr<clsFakeDialogs> m_Dialogs;
@@ -584,6 +592,87 @@ void tst_frmMain::SaveFailureKeepsEverything() {
     QVERIFY(Snapshot::Of(*m_Window) == Before);
     QCOMPARE(FileBytes(TempPath("old.lgt")), QByteArray("old contents"));
     QVERIFY(QFileInfo(TempPath("folder.lgt")).isDir());
+}
+
+bool tst_frmMain::DeniedFile(const char* Function, QIODevice::OpenMode Mode, QString& Path) {
+    // Read-only checks want a file that cannot be read; write checks one
+    // that can be read but not written.
+    const QFileDevice::Permissions Allowed = Mode == QIODevice::ReadOnly
+                                                 ? QFileDevice::WriteOwner
+                                                 : QFileDevice::ReadOwner | QFileDevice::ReadOther;
+    Path = qEnvironmentVariable(modUnprivileged::DeniedPathVariable);
+    if (modUnprivileged::IsRoot()) {
+        if (!Path.isEmpty()) {
+            QTest::qFail("the child still runs as root", __FILE__, __LINE__);
+            return false;
+        }
+        // A file of root's in a folder where the other user cannot create
+        // files either.
+        const QString Folder = modUnprivileged::MakeWorldReadableFolder();
+        const QString Denied = Folder + "/Denied.lgt";
+        WriteFixture(Denied, {{0, "99"}}, "Denied");
+        QString Output;
+        const bool Passed = QFile::setPermissions(Denied, Allowed) &&
+                            modUnprivileged::RunFunctionAsNobody(Function, Denied, Output);
+        QDir(Folder).removeRecursively();
+        if (!Passed) {
+            QTest::qFail(qPrintable("the check as user 65534 failed:\n" + Output), __FILE__,
+                         __LINE__);
+        }
+        return false;
+    }
+    if (Path.isEmpty()) {
+        Path = TempPath("Denied.lgt");
+        WriteFixture(Path, {{0, "99"}}, "Denied");
+        QFile::setPermissions(Path, Allowed);
+    }
+    // The check proves nothing unless the fault is in place.
+    QFile Probe(Path);
+    if (Probe.open(Mode)) {
+        QTest::qFail(qPrintable(Path + " can be opened: the fault is not in place"), __FILE__,
+                     __LINE__);
+        return false;
+    }
+    return true;
+}
+
+void tst_frmMain::OpenWithoutPermission() {
+    QString Path;
+    if (!DeniedFile("OpenWithoutPermission", QIODevice::ReadOnly, Path)) {
+        return;
+    }
+    MakeModified();
+    const Snapshot Before = Snapshot::Of(*m_Window);
+    m_Dialogs->QueueAnswer(Answer::No);
+    m_Dialogs->QueueOpenFile(Path);
+    m_Dialogs->QueueAnswer(Answer::Ok);
+    Trigger("mnuOpen");
+    QVERIFY(m_Dialogs->AllUsed());
+    const auto Boxes = m_Dialogs->CallsOf(Kind::MessageBox);
+    QCOMPARE(Boxes.size(), 2);
+    QVERIFY2(Boxes[1].Text.contains(Path) && Boxes[1].Text.contains("Permission denied"),
+             qPrintable(Boxes[1].Text));
+    QVERIFY(Snapshot::Of(*m_Window) == Before);
+}
+
+void tst_frmMain::SaveWithoutPermission() {
+    QString Path;
+    if (!DeniedFile("SaveWithoutPermission", QIODevice::WriteOnly, Path)) {
+        return;
+    }
+    const QByteArray OnDisk = FileBytes(Path);
+    m_Window->Document().sFilePath(Std(Path));
+    MakeModified();
+    const Snapshot Before = Snapshot::Of(*m_Window);
+    m_Dialogs->QueueAnswer(Answer::Ok);
+    Trigger("mnuSave");
+    QVERIFY(m_Dialogs->AllUsed());
+    const auto Boxes = m_Dialogs->CallsOf(Kind::MessageBox);
+    QCOMPARE(Boxes.size(), 1);
+    QVERIFY2(Boxes[0].Text.contains(Path) && Boxes[0].Text.contains("Permission denied"),
+             qPrintable(Boxes[0].Text));
+    QVERIFY(Snapshot::Of(*m_Window) == Before);
+    QCOMPARE(FileBytes(Path), OnDisk);
 }
 
 void tst_frmMain::FailedSaveAfterYesStopsNewAndOpen() {
