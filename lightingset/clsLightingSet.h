@@ -61,11 +61,15 @@ public:
     void NormalizeField(int Index);
 
     // Writes the set to sFilePath as a .lgt file, safely: on failure the old
-    // file and the document stay as they were.
+    // file and the document stay as they were, and the message reads
+    // "Cannot save <path>: <reason>". On success the caption names the file
+    // and bModified is false.
     FileResult WriteLightFile();
 
     // Reads the file sFilePath into the set, then runs the value rules over
-    // every slot. On failure nothing of the document has changed.
+    // every slot and clears bModified. The whole file is read first: on
+    // failure ("Cannot open <path>: <reason>", or "Cannot read ...") nothing
+    // of the document has changed and nothing is raised.
     FileResult ReadLightFile();
 
     // The default text of a slot.
