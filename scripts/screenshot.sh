@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds Sunvane, starts the editor under a virtual X server and saves a
 # picture of the screen: scripts/screenshot.sh [out.png [file.lgt]]
+# (out.png defaults to sunvane-screenshot.png in the build folder).
 # With a .lgt file, the window is shown after that file has been opened.
 # Needs xvfb and imagemagick (not needed by the build or the tests).
 set -euo pipefail
+out=${1:+$(realpath -m "$1")}
+lgt=${2:+$(realpath "$2")}
 cd "$(dirname "$0")/.."
 build_dir=${SUNVANE_BUILD_DIR:-build}
-out=$(realpath -m "${1:-sunvane-screenshot.png}")
-lgt=${2:+$(realpath "$2")}
+out=${out:-$(realpath -m "$build_dir/sunvane-screenshot.png")}
 for tool in xvfb-run import; do
     if ! command -v "$tool" >/dev/null; then
         echo "$tool is missing: apt-get install xvfb imagemagick" >&2

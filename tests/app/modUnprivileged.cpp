@@ -52,6 +52,8 @@ bool RunFunctionAsNobody(const QString& Function, const QString& DeniedPath, QSt
     Environment.insert("XDG_CONFIG_HOME", Config);
     Environment.insert("XDG_RUNTIME_DIR", Config);
     Environment.insert("HOME", Config);
+    // The other user may not reach the display of this one.
+    Environment.insert("QT_QPA_PLATFORM", "offscreen");
     QProcess Child;
     Child.setProcessEnvironment(Environment);
     Child.setProcessChannelMode(QProcess::MergedChannels);
