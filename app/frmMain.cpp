@@ -11,7 +11,9 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "clsDialogs.h"
 #include "clsPictureBox.h"
