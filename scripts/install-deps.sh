@@ -7,7 +7,7 @@ packages=(
     cmake make g++ pkg-config
     libgtest-dev libbenchmark-dev
     qt6-base-dev libgl-dev
-    fontconfig fonts-dejavu-core
+    fontconfig fonts-dejavu-core fonts-urw-base35
 )
 
 missing=()
