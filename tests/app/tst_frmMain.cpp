@@ -739,7 +739,10 @@ void tst_frmMain::PendingEventsHookRunsQueuedWork() {
     QMetaObject::invokeMethod(
         m_Window.get(), [&Ran] { Ran = true; }, Qt::QueuedConnection);
     QThread::msleep(25); // past the hook's quiet interval
-    modPendingEvents::ProcessPendingEvents();
+    // As the splitter calls it: once per character of a line.
+    for (int Character = 0; Character < 1000 && !Ran; ++Character) {
+        modPendingEvents::ProcessPendingEvents();
+    }
     modPendingEvents::SetPendingEventsHook(nullptr);
     QVERIFY(Ran);
 }
