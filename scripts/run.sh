@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 build_dir=${SUNVANE_BUILD_DIR:-build}
-exec "$build_dir/app/sunvane" "$@"
+exec "$build_dir/app/sunvane"
