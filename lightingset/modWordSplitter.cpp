@@ -49,35 +49,36 @@ private:
 void SplitWords(std::string_view Line, std::string_view sSkip, std::vector<clsWord>& Words) {
     WordSink Sink(sSkip, Words);
     // Pos walks the bytes and Char the characters; a run opened at RunPos
-    // (character RunChar) stays open until a separator closes it.
+    // (character RunChar) stays open until a separator closes it. Each pass of
+    // the loop below is one turn of the scan.
     bool RunOpen = false;
     std::size_t RunPos = 0;
     std::size_t RunChar = 0;
     std::size_t Char = 0;
-    for (std::size_t Pos = 0; Pos < Line.size();) {
-        const std::size_t Length =
-            static_cast<unsigned char>(Line[Pos]) < 0x80 ? 1 : modString::CharLength(Line, Pos);
-        const std::string_view c(Line.data() + Pos, Length);
-        bool Advance = true;
-        if (!RunOpen) {
-            RunPos = Pos;
-            RunChar = Char;
-            if (IsSeparator(c)) {
-                Sink.Append(c, Char, Char);
+    const std::size_t Size = Line.size();
+    for (std::size_t Pos = 0; Pos < Size;) {
+        const auto Byte = static_cast<unsigned char>(Line[Pos]);
+        // Both separators are ASCII: a character of two or more bytes never is one.
+        if (Byte < 0x80 && IsSeparator(Line.substr(Pos, 1))) {
+            if (RunOpen) {
+                // This turn closes the run; the next examines the separator again.
+                Sink.Append(Line.substr(RunPos, Pos - RunPos), RunChar, Char - 1);
+                RunOpen = false;
             } else {
-                RunOpen = true;
+                Sink.Append(Line.substr(Pos, 1), Char, Char);
+                ++Pos;
+                ++Char;
             }
-        } else if (IsSeparator(c)) {
-            Sink.Append(std::string_view(Line.data() + RunPos, Pos - RunPos), RunChar, Char - 1);
-            RunOpen = false;
-            // The next turn examines this separator again, with no run open.
-            Advance = false;
-        }
-        modPendingEvents::ProcessPendingEvents();
-        if (Advance) {
-            Pos += Length;
+        } else {
+            if (!RunOpen) {
+                RunOpen = true;
+                RunPos = Pos;
+                RunChar = Char;
+            }
+            Pos += Byte < 0x80 ? 1 : modString::CharLength(Line, Pos);
             ++Char;
         }
+        modPendingEvents::ProcessPendingEvents();
     }
     if (RunOpen) {
         Sink.Append(Line.substr(RunPos), RunChar, Char - 1);
