@@ -121,6 +121,23 @@ FileResult clsLightingSet::WriteLightFile() {
     if (Path.empty()) {
         return FileResult::Failure("Cannot save: the lighting set has no file name");
     }
+    // A line break inside a text would split its line, and the file would
+    // read back as something else: refuse it rather than write it.
+    const auto HasLineBreak = [](const std::string& Text) {
+        return Text.find_first_of("\r\n") != std::string::npos;
+    };
+    if (HasLineBreak(m_SetName)) {
+        return FileResult::Failure("Cannot save " + Path +
+                                   ": the set name holds a line break, which a lighting set file "
+                                   "cannot hold");
+    }
+    for (int Index = 0; Index < SlotCount; ++Index) {
+        if (HasLineBreak(m_Slots[Index])) {
+            return FileResult::Failure("Cannot save " + Path +
+                                       ": a value holds a line break, which a lighting set file "
+                                       "cannot hold");
+        }
+    }
     const std::string StoredName = modLightFile::StoredFileName(Path);
     const std::string Text =
         modLightFile::LightFileText(*this, m_SetName.empty() ? StoredName : m_SetName);

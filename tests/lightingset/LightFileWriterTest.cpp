@@ -194,6 +194,28 @@ TEST(WriteLightFile, FailuresLeaveTheFileAndTheDocumentAsTheyWere) {
                                       ": the character \"\xE2\x98\x80\" (U+2600) cannot be "
                                       "stored in a Windows-1252 file"),
               "");
+    EXPECT_EQ(FailedWriteProblems(Folder, Folder / "sun.lgt", "Dusk\n suncolor 1 2 3",
+                                  "Cannot save " + (Folder / "sun.lgt") +
+                                      ": the set name holds a line break, which a lighting set "
+                                      "file cannot hold"),
+              "");
+}
+
+TEST(WriteLightFile, AValueWithALineBreakIsRefused) {
+    TempFolder Folder;
+    PutFile(Folder / "sun.lgt", "old content");
+    for (const std::string Pasted : {"1\r2", "\n"}) {
+        clsLightingSet Set;
+        Set.Slot(20, Pasted);
+        Set.sFilePath(Folder / "sun.lgt");
+        const FileResult Result = Set.WriteLightFile();
+        EXPECT_FALSE(Result.Ok());
+        EXPECT_EQ(Result.Message(), "Cannot save " + (Folder / "sun.lgt") +
+                                        ": a value holds a line break, which a lighting set file "
+                                        "cannot hold");
+        EXPECT_TRUE(Set.bModified());
+        EXPECT_EQ(FileBytes(Folder / "sun.lgt"), "old content");
+    }
 }
 
 TEST(WriteLightFile, AReadOnlyTargetIsRefused) {
