@@ -13,9 +13,13 @@ template <typename T> T Next(QQueue<T>& Queue, const T& Fallback, int& Unexpecte
 
 } // namespace
 
-clsFakeDialogs::clsFakeDialogs() { clsDialogs::Install(this); }
+clsFakeDialogs::clsFakeDialogs() {
+    clsDialogs::Install(this);
+}
 
-clsFakeDialogs::~clsFakeDialogs() { clsDialogs::Install(nullptr); }
+clsFakeDialogs::~clsFakeDialogs() {
+    clsDialogs::Install(nullptr);
+}
 
 QList<clsFakeDialogs::Call> clsFakeDialogs::CallsOf(Kind What) const {
     QList<Call> Found;
@@ -42,8 +46,7 @@ void clsFakeDialogs::Clear() {
 }
 
 clsDialogs::Answer clsFakeDialogs::MessageBox(QWidget* Owner, const QString& Text,
-                                              const QString& Title, Buttons ButtonSet,
-                                              Icon Kind) {
+                                              const QString& Title, Buttons ButtonSet, Icon Kind) {
     Call Made;
     Made.What = Kind::MessageBox;
     Made.Owner = Owner;
