@@ -3,12 +3,24 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 #include <utility>
 
 class FileResult {
 public:
     static FileResult Success() { return FileResult(true, {}); }
     static FileResult Failure(std::string Message) { return FileResult(false, std::move(Message)); }
+
+    // "Cannot <Doing> <Path>: <Why>", the form of every file message.
+    static FileResult Failure(const std::string& Doing, const std::string& Path,
+                              const std::string& Why) {
+        return Failure("Cannot " + Doing + " " + Path + ": " + Why);
+    }
+
+    // The system's words for an errno value, such as "Permission denied".
+    static std::string SystemReason(int Error) {
+        return std::error_code(Error, std::generic_category()).message();
+    }
 
     bool Ok() const { return m_Ok; }
     explicit operator bool() const { return m_Ok; }

@@ -56,19 +56,11 @@ void clsLightingSet::Slot(int Index, const std::string& Text) {
     if (!IsSlotIndex(Index)) {
         return;
     }
-    // A text no longer in bytes than the slot's length in characters needs no cut.
-    if (Text.size() <= SlotLength(Index)) {
-        if (Text == m_Slots[Index]) {
-            return;
-        }
-        m_Slots[Index] = Text;
-    } else {
-        std::string Cut = modString::LeftChars(Text, SlotLength(Index));
-        if (Cut == m_Slots[Index]) {
-            return;
-        }
-        m_Slots[Index] = std::move(Cut);
+    const std::string_view Cut = modString::LeftChars(Text, SlotLength(Index));
+    if (Cut == m_Slots[Index]) {
+        return;
     }
+    m_Slots[Index].assign(Cut);
     m_Modified = true;
     RaiseSlotChanged(Index);
 }
@@ -127,15 +119,13 @@ FileResult clsLightingSet::WriteLightFile() {
         return Text.find_first_of("\r\n") != std::string::npos;
     };
     if (HasLineBreak(m_SetName)) {
-        return FileResult::Failure("Cannot save " + Path +
-                                   ": the set name holds a line break, which a lighting set file "
-                                   "cannot hold");
+        return FileResult::Failure(
+            "save", Path, "the set name holds a line break, which a lighting set file cannot hold");
     }
     for (int Index = 0; Index < SlotCount; ++Index) {
         if (HasLineBreak(m_Slots[Index])) {
-            return FileResult::Failure("Cannot save " + Path +
-                                       ": a value holds a line break, which a lighting set file "
-                                       "cannot hold");
+            return FileResult::Failure(
+                "save", Path, "a value holds a line break, which a lighting set file cannot hold");
         }
     }
     const std::string StoredName = modLightFile::StoredFileName(Path);
@@ -144,7 +134,7 @@ FileResult clsLightingSet::WriteLightFile() {
     std::string Bytes;
     std::string Problem;
     if (!modCp1252::Encode(Text, Bytes, Problem)) {
-        return FileResult::Failure("Cannot save " + Path + ": " + Problem);
+        return FileResult::Failure("save", Path, Problem);
     }
     FileResult Saved = modSafeSave::SaveFile(Path, Bytes);
     if (!Saved) {

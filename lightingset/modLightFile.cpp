@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 #include "clsLightingSet.h"
@@ -40,11 +39,11 @@ constexpr std::array<LightKey, 6> Keys = {{
 }};
 
 std::string Reason(int Error) {
-    return std::error_code(Error, std::generic_category()).message();
+    return FileResult::SystemReason(Error);
 }
 
 FileResult CannotOpen(const std::string& Path, const std::string& Why) {
-    return FileResult::Failure("Cannot open " + Path + ": " + Why);
+    return FileResult::Failure("open", Path, Why);
 }
 
 FileResult TooLarge(const std::string& Path) {
@@ -182,7 +181,7 @@ FileResult ReadWholeFile(const std::string& Path, std::string& Bytes) {
             if (errno == EINTR) {
                 continue;
             }
-            return Fail(FileResult::Failure("Cannot read " + Path + ": " + Reason(errno)));
+            return Fail(FileResult::Failure("read", Path, Reason(errno)));
         }
         if (Got == 0) {
             break;

@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace modSafeSave {
@@ -20,12 +19,8 @@ constexpr int MaxNameTries = 100;
 // Room for the target's name inside the temporary name, below NAME_MAX.
 constexpr std::size_t MaxNamePart = 128;
 
-std::string Reason(int Error) {
-    return std::error_code(Error, std::generic_category()).message();
-}
-
 FileResult Failure(const std::string& Path, int Error) {
-    return FileResult::Failure("Cannot save " + Path + ": " + Reason(Error));
+    return FileResult::Failure("save", Path, FileResult::SystemReason(Error));
 }
 
 std::string FolderOf(const std::string& Path) {
@@ -134,7 +129,7 @@ FileResult SaveFile(const std::string& Path, std::string_view Bytes) {
         }
         // Renaming over a device or a pipe would remove it rather than write to it.
         if (!S_ISREG(Old.st_mode)) {
-            return FileResult::Failure("Cannot save " + Path + ": Not a regular file");
+            return FileResult::Failure("save", Path, "Not a regular file");
         }
         if (faccessat(AT_FDCWD, Target.c_str(), W_OK, AT_EACCESS) != 0) {
             return Failure(Path, errno);

@@ -35,8 +35,9 @@ void AppendChar(std::uint32_t Code, std::string& Out);
 // UTF-8 sequence counts as one character of its own.
 std::size_t CharCount(const std::string& Text);
 
-// The first Count characters of Text; never splits a character.
-std::string LeftChars(const std::string& Text, std::size_t Count);
+// The first Count characters of Text, a view into it; never splits a
+// character.
+std::string_view LeftChars(std::string_view Text, std::size_t Count);
 
 // Text in small letters: ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic
 // capitals are lowered; every other character stays as it is.
