@@ -38,10 +38,6 @@ constexpr std::array<LightKey, 6> Keys = {{
     {"sunrotation", 13, 1},
 }};
 
-std::string Reason(int Error) {
-    return FileResult::SystemReason(Error);
-}
-
 FileResult CannotOpen(const std::string& Path, const std::string& Why) {
     return FileResult::Failure("open", Path, Why);
 }
@@ -147,7 +143,7 @@ std::string LightFileText(const clsLightingSet& Set, const std::string& SetName)
 FileResult ReadWholeFile(const std::string& Path, std::string& Bytes) {
     const int Fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
     if (Fd < 0) {
-        return CannotOpen(Path, Reason(errno));
+        return CannotOpen(Path, FileResult::SystemReason(errno));
     }
     const auto Fail = [&](FileResult Result) {
         close(Fd);
@@ -156,10 +152,10 @@ FileResult ReadWholeFile(const std::string& Path, std::string& Bytes) {
     };
     struct stat Info {};
     if (fstat(Fd, &Info) != 0) {
-        return Fail(CannotOpen(Path, Reason(errno)));
+        return Fail(CannotOpen(Path, FileResult::SystemReason(errno)));
     }
     if (S_ISDIR(Info.st_mode)) {
-        return Fail(CannotOpen(Path, Reason(EISDIR)));
+        return Fail(CannotOpen(Path, FileResult::SystemReason(EISDIR)));
     }
     const auto Size = static_cast<std::size_t>(Info.st_size);
     if (S_ISREG(Info.st_mode) && Size > MaxFileSize) {
@@ -181,7 +177,7 @@ FileResult ReadWholeFile(const std::string& Path, std::string& Bytes) {
             if (errno == EINTR) {
                 continue;
             }
-            return Fail(FileResult::Failure("read", Path, Reason(errno)));
+            return Fail(FileResult::Failure("read", Path, FileResult::SystemReason(errno)));
         }
         if (Got == 0) {
             break;
