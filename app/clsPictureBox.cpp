@@ -57,14 +57,12 @@ void clsPictureBox::FitPictureToSize() const {
 }
 
 void clsPictureBox::mousePressEvent(QMouseEvent* Event) {
-    m_Pressed = Event->button() == Qt::LeftButton;
+    m_Click.Press(*Event);
     QWidget::mousePressEvent(Event);
 }
 
 void clsPictureBox::mouseReleaseEvent(QMouseEvent* Event) {
-    const bool Clicked = m_Pressed && Event->button() == Qt::LeftButton &&
-                         rect().contains(Event->position().toPoint());
-    m_Pressed = false;
+    const bool Clicked = m_Click.Release(*Event, rect());
     QWidget::mouseReleaseEvent(Event);
     if (Clicked) {
         emit Click();

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "clsClick.h"
+
 class clsPictureBox : public QWidget {
     Q_OBJECT
 
@@ -37,5 +39,5 @@ private:
     void FitPictureToSize() const;
 
     mutable QImage m_Picture;
-    bool m_Pressed = false;
+    clsClick m_Click;
 };

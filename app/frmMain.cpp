@@ -16,12 +16,16 @@
 #include <vector>
 
 #include "clsDialogs.h"
+#include "clsLabel.h"
 #include "clsPictureBox.h"
 #include "clsTextBox.h"
 #include "modApp.h"
 #include "modBrowseDir.h"
 #include "modColor.h"
+#include "modForms.h"
+#include "modHyperlink.h"
 #include "modMain.h"
+#include "modSettings.h"
 #include "modValueRules.h"
 
 namespace {
@@ -36,7 +40,6 @@ constexpr int ClientHeight = Twips(3615);
 
 const QColor BoxBackColour(228, 205, 122);
 const QColor LinkColour(64, 64, 64);
-const QString HyperLinkText = QStringLiteral("sunvane.example.org");
 
 // The value grid: row r (0 to 5), column c (0 red, 1 green, 2 blue).
 constexpr int RowTop(int Row) {
@@ -63,16 +66,6 @@ QFont ControlFont() {
     }
     QFont Font(QStringLiteral("DejaVu Sans"));
     Font.setPointSizeF(6.75);
-    return Font;
-}
-
-QFont HyperLinkFont() {
-    QFont Font;
-    Font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-    Font.setStyleHint(QFont::SansSerif);
-    Font.setPointSizeF(9.75);
-    Font.setUnderline(true);
     return Font;
 }
 
@@ -229,15 +222,8 @@ void frmMain::CreateControls(QWidget* Client) {
         m_picColor[Row] = Box;
     }
 
-    m_lblHyperLink =
-        AddLabel(Client, "lblHyperLink", HyperLinkText, 4080, 3120, 2415, 255, Qt::AlignLeft);
-    m_lblHyperLink->setFont(HyperLinkFont());
-    QPalette LinkPalette = m_lblHyperLink->palette();
-    LinkPalette.setColor(QPalette::WindowText, LinkColour);
-    m_lblHyperLink->setPalette(LinkPalette);
-    const QPixmap Hand(QStringLiteral(":/assets/hand.png"));
-    m_lblHyperLink->setCursor(Hand.isNull() ? QCursor(Qt::PointingHandCursor)
-                                            : QCursor(Hand, 4, 0));
+    m_lblHyperLink = modHyperlink::AddLinkLabel(
+        Client, LinkColour, QRect(Twips(4080), Twips(3120), Twips(2415), Twips(255)));
 }
 
 void frmMain::CreateFrame(QWidget* Client) {
@@ -340,6 +326,7 @@ void frmMain::Bind() {
     for (int Row = 0; Row < clsLightingSet::ColourRowCount; ++Row) {
         connect(m_picColor[Row], &clsPictureBox::Click, this, [this, Row] { picColor_Click(Row); });
     }
+    connect(m_lblHyperLink, &clsLabel::Click, this, &frmMain::lblHyperLink_Click);
 }
 
 void frmMain::showEvent(QShowEvent* Event) {
@@ -360,6 +347,30 @@ void frmMain::showEvent(QShowEvent* Event) {
 void frmMain::FirstActivate() {
     m_Document.ResetLightingSet();
     m_txtSet->setFocus();
+
+    const QString App = QStringLiteral("Sunvane");
+    const QString Section = QStringLiteral("Option");
+    const QString Key = QStringLiteral("Run");
+    if (modSettings::GetSetting(App, Section, Key, QString()).isEmpty()) {
+        // Stored first, so that the tip is not shown again even when the
+        // program ends while the box is open.
+        modSettings::SaveSetting(App, Section, Key, QStringLiteral("1"));
+        clsDialogs::Current().MessageBox(
+            this, QStringLiteral("Tip : Click the color box to pick a color from the palette"),
+            QStringLiteral("The one and only tip"), clsDialogs::Buttons::Ok,
+            clsDialogs::Icon::Information);
+    }
+
+    if (modMain::bOpenSite) {
+        modMain::bOpenSite = false;
+        modHyperlink::OpenHyperlink(modHyperlink::WebAddress());
+    }
+
+    modForms::UnloadSplash();
+}
+
+void frmMain::lblHyperLink_Click() {
+    modHyperlink::OpenHyperlink(modHyperlink::WebAddress());
 }
 
 // The document's events.

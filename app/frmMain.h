@@ -10,9 +10,9 @@
 #include "clsLightingSetView.h"
 
 class QAction;
-class QLabel;
 class QLineEdit;
 class QMenu;
+class clsLabel;
 class clsPictureBox;
 class clsTextBox;
 
@@ -50,7 +50,9 @@ private:
     void SetFocusOrder();
     void Bind();
 
-    // The start-up steps of the first show: a new set, the focus in txtSet.
+    // The start-up steps, run once from the event loop after the first show:
+    // a new set, the one-time tip, the web address when the splash's link
+    // asked for it, and the splash unloaded.
     void FirstActivate();
 
     // True when the command may go on: nothing unsaved, No, or Yes and the
@@ -66,6 +68,7 @@ private:
     void mnuQuit_Click();
     void mnuAbout_Click();
     void picColor_Click(int Index);
+    void lblHyperLink_Click();
 
     // The document's events.
     void SlotChanged(int Index) override;
@@ -79,7 +82,7 @@ private:
     clsTextBox* m_txtSet = nullptr;
     std::array<clsTextBox*, clsLightingSet::SlotCount> m_txtColor{};
     std::array<clsPictureBox*, clsLightingSet::ColourRowCount> m_picColor{};
-    QLabel* m_lblHyperLink = nullptr;
+    clsLabel* m_lblHyperLink = nullptr;
 
     QMenu* m_mnuFile = nullptr;
     QAction* m_mnuNew = nullptr;

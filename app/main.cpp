@@ -1,8 +1,9 @@
 // Sunvane: the editor of .lgt lighting sets.
 #include <QApplication>
 
-#include "frmMain.h"
+#include "frmSplash.h"
 #include "modApp.h"
+#include "modForms.h"
 #include "modPendingEventsHook.h"
 
 int main(int argc, char* argv[]) {
@@ -16,7 +17,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/sunvane.png")));
     modPendingEventsHook::Install();
 
-    frmMain Window;
-    Window.show();
-    return QApplication::exec();
+    // The splash shows the main window when it ends.
+    modForms::SplashForm().show();
+    const int ExitCode = QApplication::exec();
+    modForms::UnloadAll();
+    return ExitCode;
 }

@@ -4,6 +4,8 @@
 
 namespace modMain {
 
+bool bOpenSite = false;
+
 void FillPicture(clsPictureBox& Picture, std::int32_t Colour) {
     // Qt gives the outer size in whole pixels already: no rounding is left to do.
     const int W = Picture.width();

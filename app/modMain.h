@@ -1,4 +1,5 @@
-// Painting of the colour swatches.
+// What the windows share: the web-site flag and the painting of the colour
+// swatches.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,10 @@
 class clsPictureBox;
 
 namespace modMain {
+
+// Set by a click on the splash's web link, so that the main window's start-up
+// steps open the web address once the splash has gone; they clear it again.
+extern bool bOpenSite;
 
 // Sets every point from (0, 0) to (W, H), both inclusive, of Picture to
 // Colour, W and H being the box's outer size in pixels; the points beyond

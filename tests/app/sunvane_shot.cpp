@@ -8,11 +8,14 @@
 #include "clsFakeDialogs.h"
 #include "frmMain.h"
 #include "modPendingEventsHook.h"
+#include "modTestSettings.h"
 
 int main(int argc, char* argv[]) {
     QApplication Application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sunvane"));
     modPendingEventsHook::Install();
+    // A picture of the window, not of the one-time tip.
+    modTestSettings::TipShown();
     frmMain Window;
     Window.show();
     const QStringList Arguments = QApplication::arguments();

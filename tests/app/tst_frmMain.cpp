@@ -21,6 +21,7 @@
 #include "frmMain.h"
 #include "modPendingEvents.h"
 #include "modPendingEventsHook.h"
+#include "modTestSettings.h"
 #include "modUnprivileged.h"
 
 namespace {
@@ -128,6 +129,8 @@ void tst_frmMain::initTestCase() {
 void tst_frmMain::init() {
     m_Dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_Dir->isValid());
+    // The one-time tip has its own tests.
+    QVERIFY(modTestSettings::TipShown());
     m_Dialogs = std::make_unique<clsFakeDialogs>();
     m_Window = std::make_unique<frmMain>();
     m_Window->show();

@@ -11,6 +11,7 @@
 #include "frmMain.h"
 #include "modColor.h"
 #include "modMain.h"
+#include "modTestSettings.h"
 
 namespace {
 
@@ -37,7 +38,11 @@ class tst_swatches : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        // The one-time tip has its own tests.
+        QVERIFY(modTestSettings::TipShown());
+    }
     void SplitRGB_data();
     void SplitRGB();
     void FillPicturePaintsTheWholeBox();

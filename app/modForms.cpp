@@ -1,0 +1,43 @@
+#include "modForms.h"
+
+#include <memory>
+
+#include "frmMain.h"
+#include "frmSplash.h"
+
+namespace modForms {
+namespace {
+
+std::unique_ptr<frmMain> Main;
+std::unique_ptr<frmSplash> Splash;
+
+} // namespace
+
+frmMain& MainForm() {
+    if (!Main) {
+        Main = std::make_unique<frmMain>();
+    }
+    return *Main;
+}
+
+frmSplash& SplashForm() {
+    if (!Splash) {
+        Splash = std::make_unique<frmSplash>();
+    }
+    return *Splash;
+}
+
+frmSplash* LoadedSplash() {
+    return Splash.get();
+}
+
+void UnloadSplash() {
+    Splash.reset();
+}
+
+void UnloadAll() {
+    Splash.reset();
+    Main.reset();
+}
+
+} // namespace modForms
