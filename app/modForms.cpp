@@ -27,6 +27,10 @@ frmSplash& SplashForm() {
     return *Splash;
 }
 
+frmMain* LoadedMain() {
+    return Main.get();
+}
+
 frmSplash* LoadedSplash() {
     return Splash.get();
 }

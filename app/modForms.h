@@ -11,7 +11,8 @@ namespace modForms {
 frmMain& MainForm();
 // The splash, created on first use; its timer runs from then on.
 frmSplash& SplashForm();
-// The splash when it is loaded, otherwise nullptr.
+// The window when it is loaded, otherwise nullptr.
+frmMain* LoadedMain();
 frmSplash* LoadedSplash();
 
 // Destroys the splash, its window and its timer; nothing when it is not loaded.

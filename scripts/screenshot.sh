@@ -3,6 +3,7 @@
 # picture of the screen: scripts/screenshot.sh [out.png [file.lgt]]
 # (out.png defaults to sunvane-screenshot.png in the build folder).
 # With a .lgt file, the window is shown after that file has been opened.
+# SHOT_AFTER (seconds, default 3) is how long it waits before the picture.
 # Needs xvfb and imagemagick (not needed by the build or the tests).
 set -euo pipefail
 out=${1:+$(realpath -m "$1")}
@@ -24,10 +25,10 @@ else
 fi
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
-OUT=$out XDG_CONFIG_HOME=$config xvfb-run -a -s "-screen 0 640x400x24" bash -c '
+SHOT_AFTER=${SHOT_AFTER:-3} OUT=$out XDG_CONFIG_HOME=$config xvfb-run -a -s "-screen 0 640x400x24" bash -c '
     "$@" &
     pid=$!
-    sleep 3
+    sleep "$SHOT_AFTER"
     import -window root "$OUT"
     kill "$pid"
 ' shot "${program[@]}"
