@@ -13,6 +13,8 @@ namespace modSafeSave {
 
 namespace {
 
+Hook BeforeRenameHook = nullptr;
+
 // Symbolic links followed before giving up, as the kernel does (ELOOP).
 constexpr int MaxLinkHops = 40;
 constexpr int MaxNameTries = 100;
@@ -109,6 +111,10 @@ void SyncFolder(const std::string& Folder) {
 
 } // namespace
 
+void SetBeforeRenameHook(Hook hook) {
+    BeforeRenameHook = hook;
+}
+
 FileResult SaveFile(const std::string& Path, std::string_view Bytes) {
     if (Path.empty()) {
         return FileResult::Failure("Cannot save: the file has no name");
@@ -170,6 +176,9 @@ FileResult SaveFile(const std::string& Path, std::string_view Bytes) {
         const int Error = errno;
         unlink(TempPath.c_str());
         return Failure(Path, Error);
+    }
+    if (BeforeRenameHook != nullptr) {
+        BeforeRenameHook();
     }
     if (rename(TempPath.c_str(), Target.c_str()) != 0) {
         const int Error = errno;

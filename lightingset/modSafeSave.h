@@ -18,4 +18,10 @@ namespace modSafeSave {
 // "Cannot save <Path>: <reason>".
 FileResult SaveFile(const std::string& Path, std::string_view Bytes);
 
+// For tests that stop the program between the two steps of a save: Hook is
+// called once the temporary file is written and flushed, just before it is
+// renamed over the target. nullptr, the default, calls nothing.
+using Hook = void (*)();
+void SetBeforeRenameHook(Hook hook);
+
 } // namespace modSafeSave

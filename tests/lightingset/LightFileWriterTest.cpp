@@ -1,15 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <functional>
+#include <random>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "TempFolder.h"
 #include "Unprivileged.h"
 #include "ViewRecorder.h"
 #include "clsLightingSet.h"
+#include "modSafeSave.h"
 
 namespace {
 
@@ -133,21 +144,30 @@ TEST(WriteLightFile, KeepsThePermissionBits) {
     EXPECT_EQ(FileBytes(Path), DawnFile);
 }
 
-TEST(WriteLightFile, ReplacesTheFileThatASymbolicLinkPointsTo) {
-    TempFolder Folder;
-    PutFile(Folder / "real.lgt", "old");
-    ASSERT_EQ(symlink("real.lgt", (Folder / "Dawn.lgt").c_str()), 0);
-    clsLightingSet Set;
-    Set.sFilePath(Folder / "Dawn.lgt");
-    ViewRecorder View(Set);
-    ASSERT_TRUE(Set.WriteLightFile().Ok());
-
+bool IsLink(const std::string& Path) {
     struct stat Info {};
-    ASSERT_EQ(lstat((Folder / "Dawn.lgt").c_str(), &Info), 0);
-    EXPECT_TRUE(S_ISLNK(Info.st_mode));
-    EXPECT_EQ(FileBytes(Folder / "real.lgt"), DawnFile);
-    EXPECT_EQ(View.Events, Events{"Caption Sunvane : dawn.lgt"});
-    EXPECT_EQ(Folder.Names(), (std::vector<std::string>{"Dawn.lgt", "real.lgt"}));
+    return lstat(Path.c_str(), &Info) == 0 && S_ISLNK(Info.st_mode);
+}
+
+// The link stays and the file that it names gets the content, also when that
+// file does not exist yet.
+TEST(WriteLightFile, ReplacesTheFileThatASymbolicLinkPointsTo) {
+    for (const bool TargetExists : {true, false}) {
+        TempFolder Folder;
+        if (TargetExists) {
+            PutFile(Folder / "real.lgt", "old");
+        }
+        ASSERT_EQ(symlink("real.lgt", (Folder / "Dawn.lgt").c_str()), 0);
+        clsLightingSet Set;
+        Set.sFilePath(Folder / "Dawn.lgt");
+        ViewRecorder View(Set);
+        ASSERT_TRUE(Set.WriteLightFile().Ok()) << TargetExists;
+
+        EXPECT_TRUE(IsLink(Folder / "Dawn.lgt"));
+        EXPECT_EQ(FileBytes(Folder / "real.lgt"), DawnFile);
+        EXPECT_EQ(View.Events, Events{"Caption Sunvane : dawn.lgt"});
+        EXPECT_EQ(Folder.Names(), (std::vector<std::string>{"Dawn.lgt", "real.lgt"}));
+    }
 }
 
 // Saves a changed document named SetName to Path, which must fail with
@@ -158,6 +178,7 @@ std::string FailedWriteProblems(const TempFolder& Folder, const std::string& Pat
     struct stat Info {};
     const bool OldFile = stat(Path.c_str(), &Info) == 0 && S_ISREG(Info.st_mode);
     const std::string OldBytes = OldFile ? FileBytes(Path) : std::string();
+    const bool Link = IsLink(Path);
     const std::vector<std::string> OldNames = Folder.Names();
     clsLightingSet Set;
     Set.Slot(0, "7");
@@ -171,6 +192,9 @@ std::string FailedWriteProblems(const TempFolder& Folder, const std::string& Pat
     std::string Problems = FailureProblems(Result, Message, Set, Before, View);
     if (OldFile && FileBytes(Path) != OldBytes) {
         Problems += "the old file changed\n";
+    }
+    if (Link && !IsLink(Path)) {
+        Problems += "the symbolic link was replaced\n";
     }
     if (Folder.Names() != OldNames) {
         Problems += "the folder's files changed (a file was left behind)\n";
@@ -187,6 +211,11 @@ TEST(WriteLightFile, FailuresLeaveTheFileAndTheDocumentAsTheyWere) {
     EXPECT_EQ(FailedWriteProblems(Folder, Folder / "gone/x.lgt", "",
                                   "Cannot save " + (Folder / "gone/x.lgt") +
                                       ": No such file or directory"),
+              "");
+    ASSERT_EQ(symlink("loop.lgt", (Folder / "loop.lgt").c_str()), 0);
+    EXPECT_EQ(FailedWriteProblems(Folder, Folder / "loop.lgt", "",
+                                  "Cannot save " + (Folder / "loop.lgt") +
+                                      ": Too many levels of symbolic links"),
               "");
     PutFile(Folder / "sun.lgt", "old content");
     EXPECT_EQ(FailedWriteProblems(Folder, Folder / "sun.lgt", "Sun \xE2\x98\x80",
@@ -248,31 +277,230 @@ TEST(WriteLightFile, AFolderThatMayNotBeWrittenIsRefused) {
               "");
 }
 
-// A write that stops half way (here at a file-size limit, as on a full disk).
+// Through a link in a folder that anyone may write, the file that the link
+// names decides: a read-only file, or one in a folder that may not be
+// written, is refused, and the link is not replaced by a file of its own.
+TEST(WriteLightFile, ALinkToAFileThatMayNotBeWrittenIsRefused) {
+    struct Case {
+        std::string LinkText;
+        mode_t FileMode;
+        std::string Probe; // what must be denied
+        int ProbeFlags;
+    };
+    const Case Cases[] = {
+        {"real.lgt", 0644, "real.lgt", O_WRONLY},
+        {"locked/real.lgt", 0666, "locked/probe", O_WRONLY | O_CREAT},
+    };
+    for (const Case& c : Cases) {
+        TempFolder Folder;
+        ASSERT_EQ(chmod(Folder.Path().c_str(), 0777), 0);
+        ASSERT_EQ(mkdir((Folder / "locked").c_str(), 0700), 0);
+        ASSERT_EQ(chmod((Folder / "locked").c_str(), 0755), 0);
+        PutFile(Folder / c.LinkText, "old content");
+        ASSERT_EQ(chmod((Folder / c.LinkText).c_str(), c.FileMode), 0);
+        const std::string Path = Folder / "dawn.lgt";
+        ASSERT_EQ(symlink(c.LinkText.c_str(), Path.c_str()), 0);
+        EXPECT_EQ(RunWhereDenied(Folder / c.Probe, c.ProbeFlags,
+                                 [&]() -> std::string {
+                                     return FailedWriteProblems(Folder, Path, "",
+                                                                "Cannot save " + Path +
+                                                                    ": Permission denied");
+                                 }),
+                  "")
+            << c.LinkText;
+    }
+}
+
+// For a forked child: limits the files that it writes to 100 bytes, so that
+// the save of a document named SetName to Path stops half way, and checks
+// that the save fails and Path keeps its old content. The empty text, or
+// what went wrong.
+std::string SizeLimitedSaveProblems(const TempFolder& Folder, const std::string& Path,
+                                    const std::string& SetName) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit Limit{100, 100};
+    if (setrlimit(RLIMIT_FSIZE, &Limit) != 0) {
+        return "the fault is not in place: cannot limit the file size";
+    }
+    const std::string Probe = Folder / "probe";
+    const int Fd = open(Probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const std::string Big(200, 'x');
+    const bool Limited = Fd >= 0 && write(Fd, Big.data(), Big.size()) == 100 &&
+                         write(Fd, Big.data(), Big.size()) < 0 && errno == EFBIG;
+    close(Fd);
+    unlink(Probe.c_str());
+    if (!Limited) {
+        return "the fault is not in place: the file size is not limited";
+    }
+    return FailedWriteProblems(Folder, Path, SetName, "Cannot save " + Path + ": File too large");
+}
+
+// A write that stops half way, at a file-size limit.
 TEST(WriteLightFile, AWriteThatFailsHalfWayKeepsTheOldFile) {
     TempFolder Folder;
     const std::string Path = Folder / "dawn.lgt";
     PutFile(Path, "old content");
-    EXPECT_EQ(RunInChild([&]() -> std::string {
-                  std::signal(SIGXFSZ, SIG_IGN);
-                  const rlimit Limit{100, 100};
-                  if (setrlimit(RLIMIT_FSIZE, &Limit) != 0) {
-                      return "the fault is not in place: cannot limit the file size";
-                  }
-                  const std::string Probe = Folder / "probe";
-                  const int Fd = open(Probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-                  const std::string Big(200, 'x');
-                  const bool Limited = Fd >= 0 && write(Fd, Big.data(), Big.size()) == 100 &&
-                                       write(Fd, Big.data(), Big.size()) < 0 && errno == EFBIG;
-                  close(Fd);
-                  unlink(Probe.c_str());
-                  if (!Limited) {
-                      return "the fault is not in place: the file size is not limited";
-                  }
-                  return FailedWriteProblems(Folder, Path, "",
-                                             "Cannot save " + Path + ": File too large");
-              }),
-              "");
+    EXPECT_EQ(
+        RunInChild([&]() -> std::string { return SizeLimitedSaveProblems(Folder, Path, ""); }), "");
+}
+
+// For a forked child: mounts a disk of 16 KiB over Folder, in a mount
+// namespace of the child's own, so that nothing stays mounted when it ends.
+// The empty text, or why it could not.
+std::string MountSmallDisk(const std::string& Folder) {
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", Folder.c_str(), "tmpfs", 0, "size=16k") != 0) {
+        return std::strerror(errno);
+    }
+    return {};
+}
+
+// Fills the disk of Folder with a file "filler"; whether not even one byte
+// more fits in a new file.
+bool FillDisk(const TempFolder& Folder) {
+    const std::string Block(4096, 'f');
+    const int Fd = open((Folder / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    while (Fd >= 0 && write(Fd, Block.data(), Block.size()) > 0) {
+    }
+    close(Fd);
+    const std::string Probe = Folder / "probe";
+    const int ProbeFd = open(Probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const bool Full = ProbeFd >= 0 && write(ProbeFd, "x", 1) < 0 && errno == ENOSPC;
+    close(ProbeFd);
+    unlink(Probe.c_str());
+    return Full;
+}
+
+// The disk fills up during the save: it had no room left, or less than the
+// file needs (a long set name). Where no disk can be mounted, the write stops
+// at a file-size limit instead, as in the test above.
+TEST(WriteLightFile, AFullDiskKeepsTheOldFile) {
+    for (const std::size_t NameLength : {std::size_t{0}, std::size_t{20000}}) {
+        TempFolder Disk;
+        const std::string Path = Disk / "dawn.lgt";
+        const std::string SetName(NameLength, 'x');
+        EXPECT_EQ(RunInChild([&]() -> std::string {
+                      const std::string NoMount = MountSmallDisk(Disk.Path());
+                      PutFile(Path, "old content");
+                      if (FileBytes(Path) != "old content") {
+                          return "cannot put the old file in place";
+                      }
+                      if (!NoMount.empty()) {
+                          std::fprintf(stderr,
+                                       "cannot mount a small disk (%s): the write stops at a "
+                                       "file-size limit instead\n",
+                                       NoMount.c_str());
+                          return SizeLimitedSaveProblems(Disk, Path, SetName);
+                      }
+                      struct statvfs Room {};
+                      const bool Full = NameLength == 0
+                                            ? FillDisk(Disk)
+                                            : statvfs(Disk.Path().c_str(), &Room) == 0 &&
+                                                  Room.f_bavail * Room.f_frsize < NameLength;
+                      if (!Full) {
+                          return "the fault is not in place: the disk has room for the file";
+                      }
+                      return FailedWriteProblems(
+                          Disk, Path, SetName, "Cannot save " + Path + ": No space left on device");
+                  }),
+                  "")
+            << "set name of " << NameLength << " characters";
+    }
+}
+
+// Starts Work in a forked child, which ends when Work returns.
+pid_t StartChild(const std::function<void()>& Work) {
+    const pid_t Child = fork();
+    if (Child == 0) {
+        Work();
+        _exit(0);
+    }
+    return Child;
+}
+
+bool EndsKilled(pid_t Child) {
+    int Status = 0;
+    while (waitpid(Child, &Status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFSIGNALED(Status) && WTERMSIG(Status) == SIGKILL;
+}
+
+// The name that a save to Dawn.lgt gives its temporary file.
+bool IsTemporaryName(const std::string& Name) {
+    return Name.starts_with(".Dawn.lgt.") && Name.ends_with(".tmp");
+}
+
+// Killed once the new content is written and flushed, just before the
+// rename: the file keeps its old content, and the temporary file stays
+// behind, whole, beside it. The next save is not hindered by it.
+TEST(WriteLightFile, AKillJustBeforeTheRenameKeepsTheOldFile) {
+    TempFolder Folder;
+    const std::string Path = Folder / "Dawn.lgt";
+    PutFile(Path, "old content");
+    const pid_t Child = StartChild([&] {
+        modSafeSave::SetBeforeRenameHook([] { raise(SIGKILL); });
+        clsLightingSet Set;
+        Set.sFilePath(Path);
+        Set.WriteLightFile();
+    });
+    ASSERT_GT(Child, 0) << std::strerror(errno);
+    ASSERT_TRUE(EndsKilled(Child)) << "the fault is not in place: the save ran past the rename";
+
+    EXPECT_EQ(FileBytes(Path), "old content");
+    const std::vector<std::string> Names = Folder.Names();
+    ASSERT_EQ(Names.size(), 2u);
+    EXPECT_TRUE(IsTemporaryName(Names[0])) << Names[0];
+    EXPECT_EQ(FileBytes(Folder / Names[0]), DawnFile);
+    clsLightingSet Set;
+    Set.sFilePath(Path);
+    ASSERT_TRUE(Set.WriteLightFile().Ok());
+    EXPECT_EQ(FileBytes(Path), DawnFile);
+}
+
+// Killed at random points of saves in a row, of two files of different
+// lengths in turn: the file always holds one of them whole, never a mix, a
+// cut or nothing. The kills go on until enough of them have landed inside a
+// save (one that left its temporary file behind).
+TEST(WriteLightFile, AKillAtAnyPointLeavesASavedFileWhole) {
+    TempFolder Folder;
+    const std::string Path = Folder / "Dawn.lgt";
+    std::array<clsLightingSet, 2> Sets;
+    Sets[1].sSetName(std::string(9000, 'L'));
+    std::array<std::string, 2> Files;
+    for (std::size_t i = 0; i < Sets.size(); ++i) {
+        Sets[i].sFilePath(Path);
+        ASSERT_TRUE(Sets[i].WriteLightFile().Ok());
+        Files[i] = FileBytes(Path);
+    }
+    std::mt19937 Random(std::random_device{}());
+    int InsideASave = 0;
+    for (int Kill = 1; InsideASave < 20; ++Kill) {
+        ASSERT_LE(Kill, 2000) << "the fault is not in place: only " << InsideASave
+                              << " kills landed inside a save";
+        const pid_t Child = StartChild([&] {
+            for (std::size_t i = 0; Sets[i].WriteLightFile().Ok(); i ^= 1) {
+            }
+        });
+        ASSERT_GT(Child, 0) << std::strerror(errno);
+        usleep(Random() % 2000);
+        kill(Child, SIGKILL);
+        ASSERT_TRUE(EndsKilled(Child)) << "a save in the child failed";
+
+        const std::string Now = FileBytes(Path);
+        ASSERT_TRUE(Now == Files[0] || Now == Files[1])
+            << "after kill " << Kill << " the file holds " << Now.size()
+            << " bytes that were never saved";
+        bool Left = false;
+        for (const std::string& Name : Folder.Names()) {
+            if (Name != "Dawn.lgt") {
+                ASSERT_TRUE(IsTemporaryName(Name)) << Name;
+                unlink((Folder / Name).c_str());
+                Left = true;
+            }
+        }
+        InsideASave += Left ? 1 : 0;
+    }
 }
 
 } // namespace
