@@ -2,8 +2,39 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPainter>
 
-clsTextBox::clsTextBox(QWidget* Parent) : QLineEdit(Parent) {}
+clsTextBox::clsTextBox(QWidget* Parent) : QLineEdit(Parent) {
+    SetLook({palette().color(QPalette::Base), palette().color(QPalette::Text),
+             palette().color(QPalette::Mid), palette().color(QPalette::Highlight),
+             palette().color(QPalette::Highlight), palette().color(QPalette::HighlightedText)});
+}
+
+void clsTextBox::SetLook(const Look& Colours) {
+    m_Look = Colours;
+    setFrame(false);
+    // The edge and one pixel of air on either side of the text.
+    setTextMargins(2, 1, 2, 1);
+    QPalette Palette = palette();
+    // The panel below the text is painted here, not by the style.
+    Palette.setColor(QPalette::Base, Qt::transparent);
+    Palette.setColor(QPalette::Text, m_Look.Text);
+    Palette.setColor(QPalette::Highlight, m_Look.Selection);
+    Palette.setColor(QPalette::HighlightedText, m_Look.SelectedText);
+    setPalette(Palette);
+    update();
+}
+
+void clsTextBox::paintEvent(QPaintEvent* Event) {
+    {
+        QPainter Painter(this);
+        Painter.setRenderHint(QPainter::Antialiasing);
+        Painter.setPen(QPen(hasFocus() ? m_Look.FocusBorder : m_Look.Border, 1.0));
+        Painter.setBrush(m_Look.Back);
+        Painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+    }
+    QLineEdit::paintEvent(Event);
+}
 
 void clsTextBox::focusOutEvent(QFocusEvent* Event) {
     QLineEdit::focusOutEvent(Event);

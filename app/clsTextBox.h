@@ -5,6 +5,7 @@
 // go to another control.
 #pragma once
 
+#include <QColor>
 #include <QLineEdit>
 
 class clsTextBox : public QLineEdit {
@@ -13,9 +14,20 @@ class clsTextBox : public QLineEdit {
 public:
     explicit clsTextBox(QWidget* Parent = nullptr);
 
+    // The box draws its own rounded panel: a style sheet would do the same at
+    // the cost of Qt's whole style-sheet machinery in memory.
+    struct Look {
+        QColor Back, Text, Border, FocusBorder, Selection, SelectedText;
+    };
+    void SetLook(const Look& Colours);
+
 signals:
     void LostFocus();
 
 protected:
     void focusOutEvent(QFocusEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    Look m_Look;
 };

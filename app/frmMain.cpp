@@ -69,17 +69,17 @@ QFont ControlFont() {
     return Font;
 }
 
-QString BoxStyleSheet() {
-    return QStringLiteral("clsTextBox {"
-                          " background-color: rgb(%1, %2, %3); color: black;"
-                          " border: 1px solid rgb(139, 105, 38); border-radius: 2px;"
-                          " padding: 0px 1px;"
-                          " selection-background-color: rgb(126, 78, 20);"
-                          " selection-color: white; }"
-                          "clsTextBox:focus { border-color: rgb(74, 42, 6); }")
-        .arg(BoxBackColour.red())
-        .arg(BoxBackColour.green())
-        .arg(BoxBackColour.blue());
+// The value boxes: parchment-gold with a thin bronze edge, darker when the box
+// has the focus.
+clsTextBox::Look BoxLook() {
+    clsTextBox::Look Look;
+    Look.Back = BoxBackColour;
+    Look.Text = Qt::black;
+    Look.Border = QColor(139, 105, 38);
+    Look.FocusBorder = QColor(74, 42, 6);
+    Look.Selection = QColor(126, 78, 20);
+    Look.SelectedText = Qt::white;
+    return Look;
 }
 
 QLabel* AddLabel(QWidget* Client, const QString& Name, const QString& Text, int Left, int Top,
@@ -98,6 +98,7 @@ clsTextBox* AddBox(QWidget* Client, const QString& Name, int Left, int Top, int 
                    int MaxLength, Qt::Alignment Alignment) {
     auto* Box = new clsTextBox(Client);
     Box->setObjectName(Name);
+    Box->SetLook(BoxLook());
     Box->setGeometry(Twips(Left), Twips(Top), Twips(Width), Twips(Height));
     Box->setMaxLength(MaxLength);
     Box->setAlignment(Alignment | Qt::AlignVCenter);
@@ -127,7 +128,7 @@ QString Text(const std::string& Utf8) {
 frmMain::frmMain(QWidget* Parent) : QMainWindow(Parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Sunvane"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/sunvane.png")));
+    setWindowIcon(modApp::Icon());
     // A fixed single border: minimize and close, no maximize.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -140,9 +141,8 @@ frmMain::frmMain(QWidget* Parent) : QMainWindow(Parent) {
     // The parchment is drawn from the top-left corner at its own size.
     Client->setAutoFillBackground(true);
     QPalette Palette = Client->palette();
-    Palette.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/assets/background.png"))));
+    Palette.setBrush(QPalette::Window, QBrush(modApp::Picture(QStringLiteral("background.png"))));
     Client->setPalette(Palette);
-    Client->setStyleSheet(BoxStyleSheet());
     setCentralWidget(Client);
 
     CreateControls(Client);
@@ -228,10 +228,10 @@ void frmMain::CreateControls(QWidget* Client) {
 
 void frmMain::CreateFrame(QWidget* Client) {
     // The edges first, so that the corners lie above them.
-    const QPixmap Top(QStringLiteral(":/assets/frame-top.png"));
-    const QPixmap Bottom(QStringLiteral(":/assets/frame-bottom.png"));
-    const QPixmap Left(QStringLiteral(":/assets/frame-left.png"));
-    const QPixmap Right(QStringLiteral(":/assets/frame-right.png"));
+    const QPixmap Top = modApp::Picture(QStringLiteral("frame-top.png"));
+    const QPixmap Bottom = modApp::Picture(QStringLiteral("frame-bottom.png"));
+    const QPixmap Left = modApp::Picture(QStringLiteral("frame-left.png"));
+    const QPixmap Right = modApp::Picture(QStringLiteral("frame-right.png"));
     const int TopLefts[] = {180,  660,  1140, 1620, 1920, 2160, 2640,
                             3120, 3600, 4080, 4560, 5040, 5520, 5880};
     const int BottomLefts[] = {180,  660,  1140, 1620, 2100, 2580, 3060,
@@ -248,13 +248,13 @@ void frmMain::CreateFrame(QWidget* Client) {
         AddFramePiece(Client, ArrayName("Image6", I), Left, 0, LeftTops[I]);
         AddFramePiece(Client, ArrayName("Image8", I), Right, 6300, RightTops[I]);
     }
-    AddFramePiece(Client, "Image1", QPixmap(QStringLiteral(":/assets/frame-top-left.png")), 0, 0);
-    AddFramePiece(Client, "Image4", QPixmap(QStringLiteral(":/assets/frame-top-right.png")), 6300,
+    AddFramePiece(Client, "Image1", modApp::Picture(QStringLiteral("frame-top-left.png")), 0, 0);
+    AddFramePiece(Client, "Image4", modApp::Picture(QStringLiteral("frame-top-right.png")), 6300,
                   0);
-    AddFramePiece(Client, "Image2", QPixmap(QStringLiteral(":/assets/frame-bottom-left.png")), 0,
+    AddFramePiece(Client, "Image2", modApp::Picture(QStringLiteral("frame-bottom-left.png")), 0,
                   3420);
-    AddFramePiece(Client, "Image3", QPixmap(QStringLiteral(":/assets/frame-bottom-right.png")),
-                  6300, 3420);
+    AddFramePiece(Client, "Image3", modApp::Picture(QStringLiteral("frame-bottom-right.png")), 6300,
+                  3420);
 }
 
 void frmMain::CreateMenus() {

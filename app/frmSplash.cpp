@@ -10,6 +10,7 @@
 
 #include "clsLabel.h"
 #include "frmMain.h"
+#include "modApp.h"
 #include "modForms.h"
 #include "modHyperlink.h"
 #include "modMain.h"
@@ -28,10 +29,10 @@ const QColor LinkColour(192, 192, 192);
 
 frmSplash::frmSplash(QWidget* Parent)
     : QWidget(Parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      m_Picture(QStringLiteral(":/assets/splash.png")) {
+      m_Picture(modApp::Picture(QStringLiteral("splash.png"))) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QString());
-    setWindowIcon(QIcon(QStringLiteral(":/assets/sunvane.png")));
+    setWindowIcon(modApp::Icon());
     setFixedSize(ClientWidth, ClientHeight);
 
     m_lblHyperLink = modHyperlink::AddLinkLabel(this, LinkColour, LinkGeometry);
@@ -40,6 +41,8 @@ frmSplash::frmSplash(QWidget* Parent)
     m_timTimer = new QTimer(this);
     m_timTimer->setObjectName(QStringLiteral("timTimer"));
     m_timTimer->setInterval(IntervalMs);
+    // A coarse timer may fire up to 5 % early.
+    m_timTimer->setTimerType(Qt::PreciseTimer);
     connect(m_timTimer, &QTimer::timeout, this, &frmSplash::EndSplash);
     m_timTimer->start();
 }

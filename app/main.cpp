@@ -14,7 +14,12 @@ int main(int argc, char* argv[]) {
                                             .arg(modApp::Major())
                                             .arg(modApp::Minor())
                                             .arg(modApp::Revision()));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/sunvane.png")));
+    QApplication::setWindowIcon(modApp::Icon());
+    // Menus and message boxes in the face of the value boxes: one font file
+    // for the whole program instead of two. Not looked up here: that would
+    // load the font database before the splash is on the screen; a machine
+    // without the face gets fontconfig's nearest.
+    QApplication::setFont(QFont(QStringLiteral("Nimbus Sans"), 9));
     modPendingEventsHook::Install();
 
     // The splash shows the main window when it ends.

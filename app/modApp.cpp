@@ -1,6 +1,7 @@
 #include "modApp.h"
 
 #include <QCoreApplication>
+#include <QPixmap>
 
 namespace modApp {
 
@@ -16,6 +17,15 @@ int Revision() {
 
 QString Path() {
     return QCoreApplication::applicationDirPath();
+}
+
+QPixmap Picture(const QString& Name) {
+    return QPixmap(QStringLiteral(":/assets/") + Name, "PNG");
+}
+
+QIcon Icon() {
+    static const QIcon Program(Picture(QStringLiteral("sunvane.png")));
+    return Program;
 }
 
 } // namespace modApp

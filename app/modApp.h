@@ -1,6 +1,9 @@
-// What the program knows about itself: its version and its folder.
+// What the program knows about itself: its version, its folder, its pictures and
+// its icon.
 #pragma once
 
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 namespace modApp {
@@ -12,5 +15,12 @@ int Revision();
 
 // The folder of the program file.
 QString Path();
+
+// One of the program's pictures, by its file name ("background.png"); a null
+// pixmap when there is no such picture.
+QPixmap Picture(const QString& Name);
+
+// The program's icon, which every window shows.
+QIcon Icon();
 
 } // namespace modApp

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "clsLabel.h"
+#include "modApp.h"
 
 namespace modHyperlink {
 
@@ -40,7 +41,7 @@ clsLabel* AddLinkLabel(QWidget* Parent, const QColor& TextColour, const QRect& G
     Palette.setColor(QPalette::WindowText, TextColour);
     Label->setPalette(Palette);
 
-    const QPixmap Hand(QStringLiteral(":/assets/hand.png"));
+    const QPixmap Hand = modApp::Picture(QStringLiteral("hand.png"));
     Label->setCursor(Hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(Hand, 4, 0));
     return Label;
 }
