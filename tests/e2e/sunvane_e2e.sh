@@ -122,8 +122,12 @@ wait_for "answer from $DISPLAY" answers
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
 log "Xvfb on $DISPLAY, ${screen_w}x${screen_h}"
 
-# --- The program, on xcb, with nothing of a desktop session around it.
+# --- The program, on xcb, with nothing of a desktop session around it. The
+# session bus is one that is not there: with no address at all, libdbus would
+# try to start a bus for the display (and leaks when it cannot, which fails a
+# sanitized build); with the desktop's, Qt would talk to the real session.
 env -u WAYLAND_DISPLAY -u SESSION_MANAGER QT_QPA_PLATFORM=xcb \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/no-bus" \
     HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
     XDG_CACHE_HOME="$work/home/.cache" XDG_DATA_HOME="$work/home/.local/share" \
     XDG_STATE_HOME="$work/home/.local/state" \
