@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "clsLightingSetView.h"
@@ -110,6 +111,21 @@ void clsLightingSet::NormalizeField(int Index) {
 // a failure at any step leaves the old file and the document as they were.
 FileResult clsLightingSet::WriteLightFile() {
     const std::string Path = m_FilePath;
+    std::string Bytes;
+    if (FileResult Made = LightFileBytes(Bytes); !Made) {
+        return Made;
+    }
+    FileResult Saved = modSafeSave::SaveFile(Path, Bytes);
+    if (!Saved) {
+        return Saved;
+    }
+    RaiseCaptionChanged(FileCaption(modLightFile::StoredFileName(Path)));
+    m_Modified = false;
+    return Saved;
+}
+
+FileResult clsLightingSet::LightFileBytes(std::string& Bytes) const {
+    const std::string& Path = m_FilePath;
     if (Path.empty()) {
         return FileResult::Failure("Cannot save: the lighting set has no file name");
     }
@@ -128,38 +144,33 @@ FileResult clsLightingSet::WriteLightFile() {
                 "save", Path, "a value holds a line break, which a lighting set file cannot hold");
         }
     }
-    const std::string StoredName = modLightFile::StoredFileName(Path);
-    const std::string Text =
-        modLightFile::LightFileText(*this, m_SetName.empty() ? StoredName : m_SetName);
-    std::string Bytes;
+    const std::string Text = modLightFile::LightFileText(
+        *this, m_SetName.empty() ? modLightFile::StoredFileName(Path) : m_SetName);
     std::string Problem;
     if (!modCp1252::Encode(Text, Bytes, Problem)) {
         return FileResult::Failure("save", Path, Problem);
     }
-    FileResult Saved = modSafeSave::SaveFile(Path, Bytes);
-    if (!Saved) {
-        return Saved;
-    }
-    RaiseCaptionChanged(FileCaption(StoredName));
-    m_Modified = false;
-    return Saved;
+    return FileResult::Success();
 }
 
-// The whole file is read and decoded before the document is touched, so a
-// file that cannot be read changes nothing. The read works on its own copy of
-// the path and the text: whatever runs while the splitter lets the window
-// handle its events acts on the document as it stands, and the read goes on.
+// The whole file is read before the document is touched, so a file that
+// cannot be read changes nothing.
 FileResult clsLightingSet::ReadLightFile() {
     const std::string Path = m_FilePath;
-    std::string Text;
-    {
-        std::string Bytes;
-        if (FileResult Read = modLightFile::ReadWholeFile(Path, Bytes); !Read) {
-            return Read;
-        }
-        Text = modCp1252::Decode(std::move(Bytes));
+    std::string Bytes;
+    if (FileResult Read = modLightFile::ReadWholeFile(Path, Bytes); !Read) {
+        return Read;
     }
     RaiseCaptionChanged(FileCaption(modLightFile::StoredFileName(Path)));
+    ReadLightBytes(std::move(Bytes));
+    return FileResult::Success();
+}
+
+// The read works on its own copy of the text: whatever runs while the
+// splitter lets the window handle its events acts on the document as it
+// stands, and the read goes on.
+void clsLightingSet::ReadLightBytes(std::string Bytes) {
+    const std::string Text = modCp1252::Decode(std::move(Bytes));
     std::vector<clsWord> Words;
     std::string_view Rest = Text;
     std::string_view Line;
@@ -170,7 +181,6 @@ FileResult clsLightingSet::ReadLightFile() {
         NormalizeField(Index);
     }
     m_Modified = false;
-    return FileResult::Success();
 }
 
 // The row's channels as the value rules would leave them, so that a repaint

@@ -66,11 +66,21 @@ public:
     // and bModified is false.
     FileResult WriteLightFile();
 
+    // The bytes that WriteLightFile saves to sFilePath, made without touching
+    // the disk or the document; on failure the message is the one that
+    // WriteLightFile reports.
+    FileResult LightFileBytes(std::string& Bytes) const;
+
     // Reads the file sFilePath into the set, then runs the value rules over
     // every slot and clears bModified. The whole file is read first: on
     // failure ("Cannot open <path>: <reason>", or "Cannot read ...") nothing
     // of the document has changed and nothing is raised.
     FileResult ReadLightFile();
+
+    // What ReadLightFile does with the bytes of the file once it has them:
+    // reads them into the set, runs the value rules and clears bModified. It
+    // raises no caption and cannot fail.
+    void ReadLightBytes(std::string Bytes);
 
     // The default text of a slot.
     static const char* DefaultSlotText(int Index);
