@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev libgl-dev
     fontconfig fonts-dejavu-core fonts-urw-base35
     xvfb xdotool x11-utils
+    clang libclang-rt-14-dev
 )
 
 missing=()

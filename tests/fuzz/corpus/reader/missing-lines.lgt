@@ -1,0 +1,4 @@
+LightingSet "Missing"
+
+ suncolor 10.5
+ sunrotation

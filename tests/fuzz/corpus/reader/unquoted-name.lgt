@@ -1,0 +1,2 @@
+LightingSet "unclosed
+LightingSet My Set
