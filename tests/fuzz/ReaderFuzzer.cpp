@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "ViewRecorder.h"
@@ -139,10 +140,12 @@ private:
     std::string m_Path;
 };
 
-// Whatever the document holds, a read that is refused leaves it so.
+// A refused read leaves the document as it was, here with an edit not cleaned
+// yet and not saved.
 void RequireRefusedReadChangesNothing(clsLightingSet& Set) {
     static const TooLargeFile File;
     Set.sFilePath(File.Path());
+    Set.Slot(0, "x" + Set.Slot(0));
     const std::vector<std::string> Before = DocumentState(Set);
     ViewRecorder View(Set);
     const FileResult Read = Set.ReadLightFile();
