@@ -87,6 +87,16 @@ void clsLightingSet::ResetLightingSet() {
     m_Modified = false;
 }
 
+std::string clsLightingSet::CleanSlotText(int Index, const std::string& Text) {
+    std::string Clean = modString::DigitsOnly(Text);
+    if (Index >= IntegerSlotCount) {
+        return modString::PadString(Clean, FractionDigits, '0');
+    }
+    const int Bound =
+        Index >= 3 * ColourRowCount ? modValueRules::AngleBound : modValueRules::ColourBound;
+    return modValueRules::DigitValue(Clean, Bound) > Bound ? std::to_string(Bound) : Clean;
+}
+
 void clsLightingSet::NormalizeField(int Index) {
     if (!IsSlotIndex(Index)) {
         return;

@@ -84,6 +84,9 @@ public:
 
     // The default text of a slot.
     static const char* DefaultSlotText(int Index);
+    // The text that NormalizeField leaves of Text in slot Index (0 to 27),
+    // without touching any set.
+    static std::string CleanSlotText(int Index, const std::string& Text);
 
     // "Sunvane : " followed by FileName in small letters.
     static std::string FileCaption(const std::string& FileName);

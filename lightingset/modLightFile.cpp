@@ -111,6 +111,18 @@ void ReadSetNameLine(clsLightingSet& Set, std::string_view Line,
     }
 }
 
+// A value the reader would not find as one word, empty or holding a space or
+// a point (a box left unfinished when Save was chosen), would shift every
+// value after it on the line when the file is read back. It is written as the
+// value rules will make it; every other text is written as it stands.
+std::string WrittenValue(const clsLightingSet& Set, int Index) {
+    const std::string& Text = Set.Slot(Index);
+    if (!Text.empty() && Text.find_first_of(" .") == std::string::npos) {
+        return Text;
+    }
+    return clsLightingSet::CleanSlotText(Index, Text);
+}
+
 } // namespace
 
 std::string StoredFileName(const std::string& Path) {
@@ -129,8 +141,8 @@ std::string LightFileText(const clsLightingSet& Set, const std::string& SetName)
         Text.append(" ").append(Key.Name);
         for (int Value = 0; Value < Key.WrittenValues; ++Value) {
             const int Index = Key.Base + Value;
-            Text.append(" ").append(Set.Slot(Index)).append(Point);
-            Text.append(Set.Slot(Index + clsLightingSet::IntegerSlotCount));
+            Text.append(" ").append(WrittenValue(Set, Index)).append(Point);
+            Text.append(WrittenValue(Set, Index + clsLightingSet::IntegerSlotCount));
         }
         Text.append(LineEnd);
         if (k + 1 < Keys.size()) {

@@ -95,6 +95,47 @@ TEST(WriteLightFile, SetNameLine) {
     }
 }
 
+// A box left empty, or with a space or a point in it, when Save is chosen
+// would put a word too few or too many on its line, and every value after it
+// would shift when the file is read back. Such a value is written cleaned.
+TEST(WriteLightFile, AValueThatIsNotOneWordIsWrittenCleaned) {
+    struct Case {
+        int Index;
+        std::string Text;
+        std::string Line5;
+    };
+    const Case Cases[] = {
+        {0, "", " suncolor 0.000000 128.000000 128.000000"},
+        {15, "", " suncolor 128.000000 128.000000 128.000000"},
+        {1, "1 2", " suncolor 128.000000 12.000000 128.000000"},
+        {2, "9.9", " suncolor 128.000000 128.000000 99.000000"},
+        {16, "12.5", " suncolor 128.000000 128.000000 128.125000"},
+        {14, " 5", " suncolor 128.500000 128.000000 128.000000"},
+        {0, " ", " suncolor 0.000000 128.000000 128.000000"},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Text);
+        TempFolder Folder;
+        clsLightingSet Set;
+        Set.Slot(c.Index, c.Text);
+        Set.sFilePath(Folder / "x.lgt");
+        ASSERT_TRUE(Set.WriteLightFile().Ok());
+        EXPECT_EQ(LineOf(FileBytes(Folder / "x.lgt"), 5), c.Line5);
+        // The writer changes no slot.
+        EXPECT_EQ(Set.Slot(c.Index), c.Text);
+
+        clsLightingSet Back;
+        Back.sFilePath(Folder / "x.lgt");
+        ASSERT_TRUE(Back.ReadLightFile().Ok());
+        for (int Index = 0; Index < clsLightingSet::SlotCount; ++Index) {
+            const std::string Shown = Index == c.Index
+                                          ? clsLightingSet::CleanSlotText(Index, c.Text)
+                                          : clsLightingSet::DefaultSlotText(Index);
+            EXPECT_EQ(Back.Slot(Index), Shown) << "slot " << Index;
+        }
+    }
+}
+
 TEST(WriteLightFile, SlotTextsAreWrittenAsTheyStand) {
     struct Case {
         int Index;
@@ -103,9 +144,9 @@ TEST(WriteLightFile, SlotTextsAreWrittenAsTheyStand) {
     };
     const Case Cases[] = {
         {14, "5", " suncolor 128.5 128.000000 128.000000"},
-        {0, "", " suncolor .000000 128.000000 128.000000"},
         {0, "12a", " suncolor 12a.000000 128.000000 128.000000"},
         {2, "007", " suncolor 128.000000 128.000000 007.000000"},
+        {1, "-7", " suncolor 128.000000 -7.000000 128.000000"},
     };
     for (const Case& c : Cases) {
         TempFolder Folder;
