@@ -20,7 +20,24 @@ std::size_t SequenceLength(std::string_view Text, std::size_t Pos) {
     if (Length == 1 || Pos + Length > Text.size()) {
         return 1;
     }
-    for (std::size_t i = 1; i < Length; ++i) {
+    // The second byte's range that keeps the sequence well formed: no
+    // overlong form, no surrogate, nothing beyond U+10FFFF.
+    unsigned char Low = 0x80;
+    unsigned char High = 0xBF;
+    if (Lead == 0xE0) {
+        Low = 0xA0;
+    } else if (Lead == 0xED) {
+        High = 0x9F;
+    } else if (Lead == 0xF0) {
+        Low = 0x90;
+    } else if (Lead == 0xF4) {
+        High = 0x8F;
+    }
+    const auto Second = static_cast<unsigned char>(Text[Pos + 1]);
+    if (Second < Low || Second > High) {
+        return 1;
+    }
+    for (std::size_t i = 2; i < Length; ++i) {
         if ((static_cast<unsigned char>(Text[Pos + i]) & 0xC0) != 0x80) {
             return 1;
         }

@@ -40,6 +40,12 @@ TEST(modCp1252, ACharacterOutsideTheCodePageIsNamed) {
         {"\xF0\x9F\x8C\x85", "the character \"\xF0\x9F\x8C\x85\" (U+1F305) cannot be stored in a "
                              "Windows-1252 file"},
         {"a\xFF", "the byte 0xFF is not a valid character"},
+        // Ill-formed sequences are refused byte by byte, never decoded: an
+        // overlong NUL, a surrogate, and a code beyond U+10FFFF.
+        {"\xE0\x80\x80", "the byte 0xE0 is not a valid character"},
+        {"\xC0\x80", "the byte 0xC0 is not a valid character"},
+        {"\xED\xA0\x80", "the byte 0xED is not a valid character"},
+        {"\xF4\x90\x80\x80", "the byte 0xF4 is not a valid character"},
     };
     for (const auto& [Text, Expected] : Cases) {
         std::string Bytes;
