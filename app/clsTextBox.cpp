@@ -4,14 +4,7 @@
 #include <QFocusEvent>
 #include <QPainter>
 
-clsTextBox::clsTextBox(QWidget* Parent) : QLineEdit(Parent) {
-    SetLook({palette().color(QPalette::Base), palette().color(QPalette::Text),
-             palette().color(QPalette::Mid), palette().color(QPalette::Highlight),
-             palette().color(QPalette::Highlight), palette().color(QPalette::HighlightedText)});
-}
-
-void clsTextBox::SetLook(const Look& Colours) {
-    m_Look = Colours;
+clsTextBox::clsTextBox(const Look& Colours, QWidget* Parent) : QLineEdit(Parent), m_Look(Colours) {
     setFrame(false);
     // The edge and one pixel of air on either side of the text.
     setTextMargins(2, 1, 2, 1);
@@ -22,7 +15,6 @@ void clsTextBox::SetLook(const Look& Colours) {
     Palette.setColor(QPalette::Highlight, m_Look.Selection);
     Palette.setColor(QPalette::HighlightedText, m_Look.SelectedText);
     setPalette(Palette);
-    update();
 }
 
 void clsTextBox::paintEvent(QPaintEvent* Event) {

@@ -12,14 +12,14 @@ class clsTextBox : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit clsTextBox(QWidget* Parent = nullptr);
-
-    // The box draws its own rounded panel: a style sheet would do the same at
-    // the cost of Qt's whole style-sheet machinery in memory.
+    // The box draws its own rounded panel in these colours: a style sheet
+    // would do the same at the cost of Qt's whole style-sheet machinery in
+    // memory.
     struct Look {
         QColor Back, Text, Border, FocusBorder, Selection, SelectedText;
     };
-    void SetLook(const Look& Colours);
+
+    clsTextBox(const Look& Colours, QWidget* Parent);
 
 signals:
     void LostFocus();
@@ -29,5 +29,5 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
 
 private:
-    Look m_Look;
+    const Look m_Look;
 };

@@ -8,9 +8,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 #include <limits>
 #include <string>
 #include <vector>
@@ -38,7 +36,6 @@ constexpr int Twips(int Value) {
 constexpr int ClientWidth = Twips(6495);
 constexpr int ClientHeight = Twips(3615);
 
-const QColor BoxBackColour(228, 205, 122);
 const QColor LinkColour(64, 64, 64);
 
 // The value grid: row r (0 to 5), column c (0 red, 1 green, 2 blue).
@@ -71,16 +68,12 @@ QFont ControlFont() {
 
 // The value boxes: parchment-gold with a thin bronze edge, darker when the box
 // has the focus.
-clsTextBox::Look BoxLook() {
-    clsTextBox::Look Look;
-    Look.Back = BoxBackColour;
-    Look.Text = Qt::black;
-    Look.Border = QColor(139, 105, 38);
-    Look.FocusBorder = QColor(74, 42, 6);
-    Look.Selection = QColor(126, 78, 20);
-    Look.SelectedText = Qt::white;
-    return Look;
-}
+const clsTextBox::Look BoxLook{.Back = QColor(228, 205, 122),
+                               .Text = Qt::black,
+                               .Border = QColor(139, 105, 38),
+                               .FocusBorder = QColor(74, 42, 6),
+                               .Selection = QColor(126, 78, 20),
+                               .SelectedText = Qt::white};
 
 QLabel* AddLabel(QWidget* Client, const QString& Name, const QString& Text, int Left, int Top,
                  int Width, int Height, Qt::Alignment Alignment = Qt::AlignLeft) {
@@ -96,9 +89,8 @@ QLabel* AddLabel(QWidget* Client, const QString& Name, const QString& Text, int 
 
 clsTextBox* AddBox(QWidget* Client, const QString& Name, int Left, int Top, int Width, int Height,
                    int MaxLength, Qt::Alignment Alignment) {
-    auto* Box = new clsTextBox(Client);
+    auto* Box = new clsTextBox(BoxLook, Client);
     Box->setObjectName(Name);
-    Box->SetLook(BoxLook());
     Box->setGeometry(Twips(Left), Twips(Top), Twips(Width), Twips(Height));
     Box->setMaxLength(MaxLength);
     Box->setAlignment(Alignment | Qt::AlignVCenter);
@@ -335,11 +327,7 @@ void frmMain::showEvent(QShowEvent* Event) {
         return;
     }
     m_Shown = true;
-    if (QScreen* Screen = screen()) {
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
-                                 Screen->availableGeometry())
-                 .topLeft());
-    }
+    modForms::CentreOnScreen(*this);
     // Once, from the event loop, after whoever showed the window has returned.
     QMetaObject::invokeMethod(this, &frmMain::FirstActivate, Qt::QueuedConnection);
 }

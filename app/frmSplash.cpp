@@ -1,11 +1,8 @@
 #include "frmSplash.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTimer>
 
 #include "clsLabel.h"
@@ -95,9 +92,5 @@ void frmSplash::showEvent(QShowEvent* Event) {
     if (Event->spontaneous()) {
         return;
     }
-    if (QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                 Screen->availableGeometry())
-                 .topLeft());
-    }
+    modForms::CentreOnScreen(*this);
 }

@@ -1,5 +1,8 @@
 #include "modForms.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <memory>
 
 #include "frmMain.h"
@@ -33,6 +36,16 @@ frmMain* LoadedMain() {
 
 frmSplash* LoadedSplash() {
     return Splash.get();
+}
+
+void CentreOnScreen(QWidget& Form) {
+    QScreen* Screen = Form.screen() ? Form.screen() : QGuiApplication::primaryScreen();
+    if (Screen == nullptr) {
+        return;
+    }
+    Form.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Form.frameGeometry().size(),
+                                  Screen->availableGeometry())
+                  .topLeft());
 }
 
 void UnloadSplash() {

@@ -2,6 +2,7 @@
 // start-up and the splash ask for them.
 #pragma once
 
+class QWidget;
 class frmMain;
 class frmSplash;
 
@@ -14,6 +15,9 @@ frmSplash& SplashForm();
 // The window when it is loaded, otherwise nullptr.
 frmMain* LoadedMain();
 frmSplash* LoadedSplash();
+
+// Moves Form, frame and all, to the middle of the screen it is on.
+void CentreOnScreen(QWidget& Form);
 
 // Destroys the splash, its window and its timer; nothing when it is not loaded.
 void UnloadSplash();
