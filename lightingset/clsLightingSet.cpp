@@ -42,6 +42,10 @@ bool clsLightingSet::IsSlotIndex(int Index) {
     return Index >= 0 && Index < SlotCount;
 }
 
+int clsLightingSet::UpperBound(int Index) {
+    return Index < 3 * ColourRowCount ? modValueRules::ColourBound : modValueRules::AngleBound;
+}
+
 std::size_t clsLightingSet::SlotLength(int Index) {
     return Index < IntegerSlotCount ? 3 : FractionDigits;
 }
@@ -92,8 +96,7 @@ std::string clsLightingSet::CleanSlotText(int Index, const std::string& Text) {
     if (Index >= IntegerSlotCount) {
         return modString::PadString(Clean, FractionDigits, '0');
     }
-    const int Bound =
-        Index >= 3 * ColourRowCount ? modValueRules::AngleBound : modValueRules::ColourBound;
+    const int Bound = UpperBound(Index);
     return modValueRules::DigitValue(Clean, Bound) > Bound ? std::to_string(Bound) : Clean;
 }
 
@@ -106,12 +109,11 @@ void clsLightingSet::NormalizeField(int Index) {
         Slot(Index, modString::PadString(Slot(Index), FractionDigits, '0'));
         return;
     }
-    const bool Angle = Index >= 3 * ColourRowCount;
-    const int Bound = Angle ? modValueRules::AngleBound : modValueRules::ColourBound;
+    const int Bound = UpperBound(Index);
     if (modValueRules::DigitValue(Slot(Index), Bound) > Bound) {
         Slot(Index, std::to_string(Bound));
     }
-    if (!Angle) {
+    if (Index < 3 * ColourRowCount) {
         const int Row = Index / 3;
         RaiseSwatchChanged(Row, RowColour(Row));
     }

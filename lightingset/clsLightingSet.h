@@ -94,6 +94,8 @@ public:
 private:
     static bool IsSlotIndex(int Index);
     static std::size_t SlotLength(int Index);
+    // The bound of an integer slot: 255 for a colour channel, 360 for an angle.
+    static int UpperBound(int Index);
 
     std::int32_t RowColour(int Row) const;
 

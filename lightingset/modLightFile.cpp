@@ -46,10 +46,6 @@ FileResult TooLarge(const std::string& Path) {
     return CannotOpen(Path, "the file is larger than 64 MiB, so it is not a lighting set");
 }
 
-bool IsPoint(const std::string& Word) {
-    return Word.size() == 1 && Word[0] == '.';
-}
-
 bool IsBlank(std::string_view Line) {
     return Line.find_first_not_of(' ') == std::string_view::npos;
 }
@@ -70,7 +66,7 @@ void ReadKeyLine(clsLightingSet& Set, int Base, const std::vector<clsWord>& Word
     bool FractionNext = false;
     for (std::size_t p = 1; p < Words.size(); ++p) {
         const std::string& Word = Words[p].sWord();
-        if (IsPoint(Word)) {
+        if (Word == Point) {
             continue;
         }
         if (FractionNext) {
@@ -79,7 +75,7 @@ void ReadKeyLine(clsLightingSet& Set, int Base, const std::vector<clsWord>& Word
             ++Value;
         } else {
             PutWord(Set, Base + Value, Word);
-            const bool PointFollows = p + 1 < Words.size() && IsPoint(Words[p + 1].sWord());
+            const bool PointFollows = p + 1 < Words.size() && Words[p + 1].sWord() == Point;
             if (PointFollows) {
                 FractionNext = true;
             } else {
@@ -209,11 +205,8 @@ bool NextLine(std::string_view& Text, std::string_view& Line) {
     if (Text.empty()) {
         return false;
     }
-    std::size_t End = 0;
-    while (End < Text.size() && Text[End] != '\r' && Text[End] != '\n') {
-        ++End;
-    }
-    if (End == Text.size()) {
+    const std::size_t End = Text.find_first_of("\r\n");
+    if (End == std::string_view::npos) {
         Line = Text;
         Text = {};
         return true;
