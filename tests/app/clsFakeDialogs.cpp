@@ -47,47 +47,37 @@ void clsFakeDialogs::Clear() {
 
 clsDialogs::Answer clsFakeDialogs::MessageBox(QWidget* Owner, const QString& Text,
                                               const QString& Title, Buttons ButtonSet, Icon Kind) {
-    Call Made;
-    Made.What = Kind::MessageBox;
-    Made.Owner = Owner;
-    Made.Text = Text;
-    Made.Title = Title;
-    Made.ButtonSet = ButtonSet;
-    Made.IconKind = Kind;
-    m_Calls.append(Made);
+    m_Calls.append({.What = Kind::MessageBox,
+                    .Owner = Owner,
+                    .Text = Text,
+                    .Title = Title,
+                    .ButtonSet = ButtonSet,
+                    .IconKind = Kind});
     return Next(m_Answers, ButtonSet == Buttons::Ok ? Answer::Ok : Answer::Cancel, m_Unexpected);
 }
 
 QString clsFakeDialogs::OpenFile(QWidget* Owner, const QString& Title, const QString& Filter,
                                  const QString& StartDir) {
-    Call Made;
-    Made.What = Kind::OpenFile;
-    Made.Owner = Owner;
-    Made.Title = Title;
-    Made.Filter = Filter;
-    Made.StartDir = StartDir;
-    m_Calls.append(Made);
+    m_Calls.append({.What = Kind::OpenFile,
+                    .Owner = Owner,
+                    .Title = Title,
+                    .Filter = Filter,
+                    .StartDir = StartDir});
     return Next(m_OpenFiles, QString(), m_Unexpected);
 }
 
 QString clsFakeDialogs::SaveFile(QWidget* Owner, const QString& Title, const QString& Filter,
                                  const QString& StartDir, const QString& DefExt) {
-    Call Made;
-    Made.What = Kind::SaveFile;
-    Made.Owner = Owner;
-    Made.Title = Title;
-    Made.Filter = Filter;
-    Made.StartDir = StartDir;
-    Made.DefExt = DefExt;
-    m_Calls.append(Made);
+    m_Calls.append({.What = Kind::SaveFile,
+                    .Owner = Owner,
+                    .Title = Title,
+                    .Filter = Filter,
+                    .StartDir = StartDir,
+                    .DefExt = DefExt});
     return Next(m_SaveFiles, QString(), m_Unexpected);
 }
 
 std::int32_t clsFakeDialogs::ChooseColor(QWidget* Owner, std::int32_t Initial) {
-    Call Made;
-    Made.What = Kind::ChooseColor;
-    Made.Owner = Owner;
-    Made.Initial = Initial;
-    m_Calls.append(Made);
+    m_Calls.append({.What = Kind::ChooseColor, .Owner = Owner, .Initial = Initial});
     return Next(m_Colours, std::int32_t{-1}, m_Unexpected);
 }

@@ -17,11 +17,11 @@ public:
     struct Call {
         Kind What = Kind::MessageBox;
         QWidget* Owner = nullptr;
-        QString Text; // message boxes
-        QString Title;
-        QString Filter; // file dialogs
-        QString StartDir;
-        QString DefExt;
+        QString Text{}; // message boxes
+        QString Title{};
+        QString Filter{}; // file dialogs
+        QString StartDir{};
+        QString DefExt{};
         Buttons ButtonSet = Buttons::Ok;
         Icon IconKind = Icon::None;
         std::int32_t Initial = -1; // colour dialog

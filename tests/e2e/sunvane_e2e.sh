@@ -176,56 +176,48 @@ focus() {
 }
 
 # --- Start-up: the splash, ended by a click or by its own time; the main
-# window; on a first start, the tip.
+# window; then, as this is a first start, the tip.
 TipTitle="The one and only tip"
 
-# The tip comes on a first start with the new start-up (the one with the
-# splash); before that the program had none. Wherever it turns up, OK closes it.
-close_tip() {
-    local tip=$found
-    focus "$tip"
-    xdotool key Return
-    wait_for "end of the tip" gone "$tip"
-    tip_shown=yes
-    log "closed the tip"
-}
-main= splash_id= tip_shown=
-startup_window() {
+splash_id=
+splash_shown() {
     running || fail "the program ended during start-up"
-    if titled "$TipTitle"; then close_tip; fi
     local id
     for id in $(visible_ids); do
-        if [ "$(title_of "$id")" = "Sunvane : NEW" ]; then
-            main=$id
-            return 0
-        elif [ -z "$splash_id" ] && frameless "$id"; then
+        if frameless "$id"; then
             splash_id=$id
             return 0
         fi
     done
     return 1
 }
-wait_for "splash or main window" startup_window
-if [ -n "$splash_id" ]; then
-    seen=$(now_us)
-    at=$(geometry_of "$splash_id")
-    log "splash $at"
-    centred="300x200+$(((screen_w - 300) / 2))+$(((screen_h - 200) / 2))"
-    [ "$at" = "$centred" ] || fail "the splash is at $at, not $centred (300 x 200, centred)"
-    if [ "$splash" = click ]; then
-        xdotool mousemove $((screen_w / 2)) $((screen_h / 2)) click 1
-        log "clicked the splash"
-    fi
-    wait_for "end of the splash" gone "$splash_id"
-    log "splash gone after $((($(now_us) - seen) / 1000)) ms"
-    wait_for "main window" startup_window
+wait_for "splash" splash_shown
+seen=$(now_us)
+at=$(geometry_of "$splash_id")
+log "splash $at"
+centred="300x200+$(((screen_w - 300) / 2))+$(((screen_h - 200) / 2))"
+[ "$at" = "$centred" ] || fail "the splash is at $at, not $centred (300 x 200, centred)"
+if [ "$splash" = click ]; then
+    xdotool mousemove $((screen_w / 2)) $((screen_h / 2)) click 1
+    log "clicked the splash"
 fi
+wait_for "end of the splash" gone "$splash_id"
+log "splash gone after $((($(now_us) - seen) / 1000)) ms"
+
+main_shown() {
+    running || fail "the program ended during start-up"
+    titled "Sunvane : NEW"
+}
+wait_for "main window" main_shown
+main=$found
 log "main window $(geometry_of "$main")"
 
-if [ -n "$splash_id" ] && [ -z "$tip_shown" ]; then
-    wait_for "tip \"$TipTitle\" on a first start" titled "$TipTitle"
-    close_tip
-fi
+wait_for "tip \"$TipTitle\" on a first start" titled "$TipTitle"
+tip=$found
+focus "$tip"
+xdotool key Return
+wait_for "end of the tip" gone "$tip"
+log "closed the tip"
 
 # Menus, completion lists and tooltips are popups, which bypass a window
 # manager (override-redirect); message boxes and dialogs are windows. A window
@@ -257,7 +249,6 @@ menu_opened() {
     return 1
 }
 file_menu() {
-    if titled "$TipTitle"; then close_tip; fi
     alone
     focus "$main"
     xdotool key alt+f
@@ -327,9 +318,7 @@ if ! cmp -s "$expected" "$copy"; then
 fi
 left=$(ls -A "$work/files")
 [ "$left" = "$name" ] || fail "the files folder holds more than the saved file: $left"
-if [ -n "$tip_shown" ]; then
-    settings="$work/config/Sunvane/Sunvane.conf"
-    grep -qx 'Run=1' "$settings" 2>/dev/null && grep -qx '\[Option\]' "$settings" ||
-        fail "after the tip, $settings has no [Option] Run=1: $(cat "$settings" 2>&1)"
-fi
+settings="$work/config/Sunvane/Sunvane.conf"
+grep -qx 'Run=1' "$settings" 2>/dev/null && grep -qx '\[Option\]' "$settings" ||
+    fail "after the tip, $settings has no [Option] Run=1: $(cat "$settings" 2>&1)"
 log "PASS: $name saved as expected"
