@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "modColorValue.h"
+
 namespace {
 // The light grey a box shows until something is drawn on it.
 const QColor DesignBackColour(224, 224, 224);
@@ -24,7 +26,9 @@ void clsPictureBox::PSet(int X, int Y, std::int32_t Colour) {
     if (X < 0 || Y < 0 || X >= m_Picture.width() || Y >= m_Picture.height()) {
         return;
     }
-    m_Picture.setPixel(X, Y, qRgb(Colour & 255, (Colour >> 8) & 255, (Colour >> 16) & 255));
+    std::int32_t Red = 0, Green = 0, Blue = 0;
+    modColorValue::SplitRGB(Colour, Red, Green, Blue);
+    m_Picture.setPixel(X, Y, qRgb(Red, Green, Blue));
     update(X, Y, 1, 1);
 }
 

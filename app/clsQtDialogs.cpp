@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "modColorValue.h"
+
 namespace {
 
 // One filter whose description is the pattern in parentheses: "(*.lgt)".
@@ -107,13 +109,15 @@ std::int32_t clsQtDialogs::ChooseColor(QWidget* Owner, std::int32_t Initial) {
     QColorDialog Dialog(Owner);
     Dialog.setWindowModality(Qt::ApplicationModal);
     Dialog.setOption(QColorDialog::DontUseNativeDialog);
-    Dialog.setCurrentColor(QColor(Initial & 255, (Initial >> 8) & 255, (Initial >> 16) & 255));
+    std::int32_t Red = 0, Green = 0, Blue = 0;
+    modColorValue::SplitRGB(Initial, Red, Green, Blue);
+    Dialog.setCurrentColor(QColor(Red, Green, Blue));
     if (Dialog.exec() != QDialog::Accepted) {
-        return -1;
+        return modColorValue::NoColor;
     }
     const QColor Chosen = Dialog.selectedColor();
     if (!Chosen.isValid()) {
-        return -1;
+        return modColorValue::NoColor;
     }
-    return Chosen.red() + 256 * Chosen.green() + 65536 * Chosen.blue();
+    return modColorValue::RGBValue(Chosen.red(), Chosen.green(), Chosen.blue());
 }

@@ -262,20 +262,18 @@ void frmMain::CreateMenus() {
         QAction* Item = Menu->addAction(Caption);
         Item->setObjectName(QLatin1String(Name));
         connect(Item, &QAction::triggered, this, Command);
-        return Item;
     };
 
-    m_mnuFile = AddMenu("mnuFile", QStringLiteral("&File"));
-    m_mnuNew = AddItem(m_mnuFile, "mnuNew", QStringLiteral("&New"), &frmMain::mnuNew_Click);
-    m_mnuOpen = AddItem(m_mnuFile, "mnuOpen", QStringLiteral("&Open"), &frmMain::mnuOpen_Click);
-    m_mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSepar01"));
-    m_mnuSave = AddItem(m_mnuFile, "mnuSave", QStringLiteral("&Save"), &frmMain::mnuSave_Click);
-    m_mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSepar02"));
-    m_mnuQuit = AddItem(m_mnuFile, "mnuQuit", QStringLiteral("&Quit"), &frmMain::mnuQuit_Click);
+    QMenu* mnuFile = AddMenu("mnuFile", QStringLiteral("&File"));
+    AddItem(mnuFile, "mnuNew", QStringLiteral("&New"), &frmMain::mnuNew_Click);
+    AddItem(mnuFile, "mnuOpen", QStringLiteral("&Open"), &frmMain::mnuOpen_Click);
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSepar01"));
+    AddItem(mnuFile, "mnuSave", QStringLiteral("&Save"), &frmMain::mnuSave_Click);
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSepar02"));
+    AddItem(mnuFile, "mnuQuit", QStringLiteral("&Quit"), &frmMain::mnuQuit_Click);
 
-    m_mnuQuestion = AddMenu("mnuQuestion", QStringLiteral("&?"));
-    m_mnuAbout =
-        AddItem(m_mnuQuestion, "mnuAbout", QStringLiteral("&About..."), &frmMain::mnuAbout_Click);
+    QMenu* mnuQuestion = AddMenu("mnuQuestion", QStringLiteral("&?"));
+    AddItem(mnuQuestion, "mnuAbout", QStringLiteral("&About..."), &frmMain::mnuAbout_Click);
 }
 
 void frmMain::SetFocusOrder() {

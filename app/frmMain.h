@@ -9,9 +9,7 @@
 #include "clsLightingSet.h"
 #include "clsLightingSetView.h"
 
-class QAction;
 class QLineEdit;
-class QMenu;
 class clsLabel;
 class clsPictureBox;
 class clsTextBox;
@@ -83,12 +81,4 @@ private:
     std::array<clsTextBox*, clsLightingSet::SlotCount> m_txtColor{};
     std::array<clsPictureBox*, clsLightingSet::ColourRowCount> m_picColor{};
     clsLabel* m_lblHyperLink = nullptr;
-
-    QMenu* m_mnuFile = nullptr;
-    QAction* m_mnuNew = nullptr;
-    QAction* m_mnuOpen = nullptr;
-    QAction* m_mnuSave = nullptr;
-    QAction* m_mnuQuit = nullptr;
-    QMenu* m_mnuQuestion = nullptr;
-    QAction* m_mnuAbout = nullptr;
 };

@@ -1,20 +1,17 @@
 #include "modColor.h"
 
 #include "clsDialogs.h"
+#include "modColorValue.h"
 
 namespace modColor {
 
 std::int32_t ShowColorDialog(QWidget* Owner, std::int16_t Red, std::int16_t Green,
                              std::int16_t Blue) {
-    const std::int32_t Initial =
-        Red + 256 * static_cast<std::int32_t>(Green) + 65536 * static_cast<std::int32_t>(Blue);
-    return clsDialogs::Current().ChooseColor(Owner, Initial);
+    return clsDialogs::Current().ChooseColor(Owner, modColorValue::RGBValue(Red, Green, Blue));
 }
 
 void SplitRGB(std::int32_t Colour, std::int32_t& Red, std::int32_t& Green, std::int32_t& Blue) {
-    Red = Colour & 255;
-    Green = (Colour / 256) & 255;
-    Blue = (Colour / 65536) & 255;
+    modColorValue::SplitRGB(Colour, Red, Green, Blue);
 }
 
 std::int32_t GetRed(std::int32_t Colour) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "clsLightingSetView.h"
+#include "modColorValue.h"
 #include "modCp1252.h"
 #include "modLightFile.h"
 #include "modSafeSave.h"
@@ -42,12 +43,8 @@ bool clsLightingSet::IsSlotIndex(int Index) {
     return Index >= 0 && Index < SlotCount;
 }
 
-int clsLightingSet::UpperBound(int Index) {
-    return Index < 3 * ColourRowCount ? modValueRules::ColourBound : modValueRules::AngleBound;
-}
-
 std::size_t clsLightingSet::SlotLength(int Index) {
-    return Index < IntegerSlotCount ? 3 : FractionDigits;
+    return Index < IntegerSlotCount ? 3 : modValueRules::FractionDigits;
 }
 
 const std::string& clsLightingSet::Slot(int Index) const {
@@ -75,6 +72,7 @@ void clsLightingSet::sSetName(const std::string& Name) {
         return;
     }
     m_SetName = Name;
+    m_Modified = true;
     RaiseSetNameChanged();
 }
 
@@ -83,7 +81,7 @@ void clsLightingSet::ResetLightingSet() {
         Slot(Index, DefaultSlotText(Index));
     }
     for (int Row = 0; Row < ColourRowCount; ++Row) {
-        RaiseSwatchChanged(Row, modValueRules::RGBValue(Grey, Grey, Grey));
+        RaiseSwatchChanged(Row, modColorValue::RGBValue(Grey, Grey, Grey));
     }
     sSetName(std::string());
     m_FilePath.clear();
@@ -91,28 +89,14 @@ void clsLightingSet::ResetLightingSet() {
     m_Modified = false;
 }
 
-std::string clsLightingSet::CleanSlotText(int Index, const std::string& Text) {
-    std::string Clean = modString::DigitsOnly(Text);
-    if (Index >= IntegerSlotCount) {
-        return modString::PadString(Clean, FractionDigits, '0');
-    }
-    const int Bound = UpperBound(Index);
-    return modValueRules::DigitValue(Clean, Bound) > Bound ? std::to_string(Bound) : Clean;
-}
-
+// Each step of the value rules is a put of its own, so a step that changes
+// the text raises its own SlotChanged.
 void clsLightingSet::NormalizeField(int Index) {
     if (!IsSlotIndex(Index)) {
         return;
     }
-    Slot(Index, modString::DigitsOnly(Slot(Index)));
-    if (Index >= IntegerSlotCount) {
-        Slot(Index, modString::PadString(Slot(Index), FractionDigits, '0'));
-        return;
-    }
-    const int Bound = UpperBound(Index);
-    if (modValueRules::DigitValue(Slot(Index), Bound) > Bound) {
-        Slot(Index, std::to_string(Bound));
-    }
+    Slot(Index, modValueRules::DigitsStep(Slot(Index)));
+    Slot(Index, modValueRules::BoundStep(Index, Slot(Index)));
     if (Index < 3 * ColourRowCount) {
         const int Row = Index / 3;
         RaiseSwatchChanged(Row, RowColour(Row));
@@ -141,24 +125,35 @@ FileResult clsLightingSet::LightFileBytes(std::string& Bytes) const {
     if (Path.empty()) {
         return FileResult::Failure("Cannot save: the lighting set has no file name");
     }
-    // A line break inside a text would split its line, and the file would
-    // read back as something else: refuse it rather than write it.
+    // A line break inside the name would split its line, and the file would
+    // read back as something else: refuse it rather than write it. The values
+    // are written cleaned, so only the name can hold one.
     const auto HasLineBreak = [](const std::string& Text) {
         return Text.find_first_of("\r\n") != std::string::npos;
     };
-    if (HasLineBreak(m_SetName)) {
+    std::string Problem;
+    if (m_SetName.empty()) {
+        // The file's name stands in for the missing set name: a problem with
+        // it must say where the text came from, since the user never typed it.
+        const std::string FileName = modLightFile::StoredFileName(Path);
+        std::string Unused;
+        if (HasLineBreak(FileName)) {
+            Problem = "the file name holds a line break";
+        } else if (!modCp1252::Encode(FileName, Unused, Problem)) {
+            Problem = "in the file name, " + Problem;
+        }
+        if (!Problem.empty()) {
+            return FileResult::Failure(
+                "save", Path,
+                Problem + ". The set has no name, so the file name is written as its set name; "
+                          "type a set name to save it under this file name");
+        }
+    } else if (HasLineBreak(m_SetName)) {
         return FileResult::Failure(
             "save", Path, "the set name holds a line break, which a lighting set file cannot hold");
     }
-    for (int Index = 0; Index < SlotCount; ++Index) {
-        if (HasLineBreak(m_Slots[Index])) {
-            return FileResult::Failure(
-                "save", Path, "a value holds a line break, which a lighting set file cannot hold");
-        }
-    }
     const std::string Text = modLightFile::LightFileText(
         *this, m_SetName.empty() ? modLightFile::StoredFileName(Path) : m_SetName);
-    std::string Problem;
     if (!modCp1252::Encode(Text, Bytes, Problem)) {
         return FileResult::Failure("save", Path, Problem);
     }
@@ -198,7 +193,7 @@ void clsLightingSet::ReadLightBytes(std::string Bytes) {
 // The row's channels as the value rules would leave them, so that a repaint
 // that reads a channel not cleaned yet (during a read) still gets 0 to 255.
 std::int32_t clsLightingSet::RowColour(int Row) const {
-    return modValueRules::RGBValue(modValueRules::ChannelValue(m_Slots[3 * Row]),
+    return modColorValue::RGBValue(modValueRules::ChannelValue(m_Slots[3 * Row]),
                                    modValueRules::ChannelValue(m_Slots[3 * Row + 1]),
                                    modValueRules::ChannelValue(m_Slots[3 * Row + 2]));
 }

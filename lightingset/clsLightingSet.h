@@ -24,7 +24,6 @@ public:
     static constexpr int SlotCount = 28;
     static constexpr int IntegerSlotCount = 14;
     static constexpr int ColourRowCount = 4;
-    static constexpr int FractionDigits = 6;
     static constexpr const char* CaptionPrefix = "Sunvane : ";
 
     // A new document holds the defaults and raises nothing.
@@ -40,8 +39,8 @@ public:
     const std::string& Slot(int Index) const;
     void Slot(int Index, const std::string& Text);
 
-    // The set name; a put of a different name raises SetNameChanged and never
-    // touches bModified.
+    // The set name; a put of a different name stores it, sets bModified (a
+    // renamed set has unsaved changes) and raises SetNameChanged.
     const std::string& sSetName() const { return m_SetName; }
     void sSetName(const std::string& Name);
 
@@ -84,9 +83,6 @@ public:
 
     // The default text of a slot.
     static const char* DefaultSlotText(int Index);
-    // The text that NormalizeField leaves of Text in slot Index (0 to 27),
-    // without touching any set.
-    static std::string CleanSlotText(int Index, const std::string& Text);
 
     // "Sunvane : " followed by FileName in small letters.
     static std::string FileCaption(const std::string& FileName);
@@ -94,8 +90,6 @@ public:
 private:
     static bool IsSlotIndex(int Index);
     static std::size_t SlotLength(int Index);
-    // The bound of an integer slot: 255 for a colour channel, 360 for an angle.
-    static int UpperBound(int Index);
 
     std::int32_t RowColour(int Row) const;
 

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include "clsLightingSet.h"
+#include "modPath.h"
 #include "modString.h"
+#include "modValueRules.h"
 #include "modWordSplitter.h"
 
 namespace modLightFile {
@@ -107,23 +109,17 @@ void ReadSetNameLine(clsLightingSet& Set, std::string_view Line,
     }
 }
 
-// A value the reader would not find as one word, empty or holding a space or
-// a point (a box left unfinished when Save was chosen), would shift every
-// value after it on the line when the file is read back. It is written as the
-// value rules will make it; every other text is written as it stands.
+// A file holds clean values only: a box left unfinished when Save was chosen
+// (empty, "abc", "999", "7x") is written as the value rules will make it,
+// so the file reads back as the window shows it once the box is left.
 std::string WrittenValue(const clsLightingSet& Set, int Index) {
-    const std::string& Text = Set.Slot(Index);
-    if (!Text.empty() && Text.find_first_of(" .") == std::string::npos) {
-        return Text;
-    }
-    return clsLightingSet::CleanSlotText(Index, Text);
+    return modValueRules::CleanSlotText(Index, Set.Slot(Index));
 }
 
 } // namespace
 
 std::string StoredFileName(const std::string& Path) {
-    const std::size_t Slash = Path.rfind('/');
-    return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
+    return modPath::NameOf(Path);
 }
 
 std::string LightFileText(const clsLightingSet& Set, const std::string& SetName) {

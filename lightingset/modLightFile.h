@@ -22,9 +22,8 @@ inline constexpr std::size_t MaxFileSize = std::size_t{64} * 1024 * 1024;
 std::string StoredFileName(const std::string& Path);
 
 // The whole file for Set, with SetName on its set-name line, as UTF-8 text:
-// fifteen lines, each ended by CR LF, the slot texts written as they stand,
-// except one that is empty or holds a space or a point: that one is written
-// cleaned, as the value rules would leave it, so the file reads back whole.
+// fifteen lines, each ended by CR LF, every value written as the value rules
+// leave its slot's text (the slots themselves are not changed).
 std::string LightFileText(const clsLightingSet& Set, const std::string& SetName);
 
 // Reads the whole file Path into Bytes. Fails, with a message that names the

@@ -9,9 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "modPath.h"
+
 namespace modSafeSave {
 
 namespace {
+
+using modPath::FolderOf;
+using modPath::NameOf;
 
 Hook BeforeRenameHook = nullptr;
 
@@ -23,19 +28,6 @@ constexpr std::size_t MaxNamePart = 128;
 
 FileResult Failure(const std::string& Path, int Error) {
     return FileResult::Failure("save", Path, FileResult::SystemReason(Error));
-}
-
-std::string FolderOf(const std::string& Path) {
-    const std::size_t Slash = Path.rfind('/');
-    if (Slash == std::string::npos) {
-        return ".";
-    }
-    return Slash == 0 ? "/" : Path.substr(0, Slash);
-}
-
-std::string NameOf(const std::string& Path) {
-    const std::size_t Slash = Path.rfind('/');
-    return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
 }
 
 // Follows symbolic links from Path to the file that is to be replaced, which
@@ -136,6 +128,11 @@ FileResult SaveFile(const std::string& Path, std::string_view Bytes) {
         // Renaming over a device or a pipe would remove it rather than write to it.
         if (!S_ISREG(Old.st_mode)) {
             return FileResult::Failure("save", Path, "Not a regular file");
+        }
+        // A file that nobody may write stays as it is, also for root, whom
+        // the permission check below lets through.
+        if ((Old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+            return FileResult::Failure("save", Path, "read-only file");
         }
         if (faccessat(AT_FDCWD, Target.c_str(), W_OK, AT_EACCESS) != 0) {
             return Failure(Path, errno);

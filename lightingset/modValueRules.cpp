@@ -1,8 +1,29 @@
 #include "modValueRules.h"
 
+#include "clsLightingSet.h"
 #include "modString.h"
 
 namespace modValueRules {
+
+int UpperBound(int Index) {
+    return Index < 3 * clsLightingSet::ColourRowCount ? ColourBound : AngleBound;
+}
+
+std::string DigitsStep(const std::string& Text) {
+    return modString::DigitsOnly(Text);
+}
+
+std::string BoundStep(int Index, const std::string& Digits) {
+    if (Index >= clsLightingSet::IntegerSlotCount) {
+        return modString::PadString(Digits, FractionDigits, '0');
+    }
+    const int Bound = UpperBound(Index);
+    return DigitValue(Digits, Bound) > Bound ? std::to_string(Bound) : Digits;
+}
+
+std::string CleanSlotText(int Index, const std::string& Text) {
+    return BoundStep(Index, DigitsStep(Text));
+}
 
 int DigitValue(const std::string& Digits, int Bound) {
     int Value = 0;
@@ -16,13 +37,7 @@ int DigitValue(const std::string& Digits, int Bound) {
 }
 
 int ChannelValue(const std::string& Text) {
-    const int Value = DigitValue(modString::DigitsOnly(Text), ColourBound);
-    return Value > ColourBound ? ColourBound : Value;
-}
-
-std::int32_t RGBValue(int Red, int Green, int Blue) {
-    return static_cast<std::int32_t>(Red) + 256 * static_cast<std::int32_t>(Green) +
-           65536 * static_cast<std::int32_t>(Blue);
+    return DigitValue(CleanSlotText(0, Text), ColourBound);
 }
 
 } // namespace modValueRules

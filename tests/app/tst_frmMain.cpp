@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QtTest>
 #include <memory>
+#include <unistd.h>
 
 #include "clsFakeDialogs.h"
 #include "clsPictureBox.h"
@@ -291,8 +292,7 @@ void tst_frmMain::EditsReachTheDocumentAndBack() {
     Set.Slot(20, "1234567");
     QCOMPARE(Box(20)->text(), QString("123456"));
 
-    // A name edit does not make the set modified.
-    clsLightingSet Fresh;
+    // The set name goes the same way.
     m_Window->txtSet()->setFocus();
     QTest::keyClicks(m_Window->txtSet(), "Dusk");
     QCOMPARE(Set.sSetName(), std::string("Dusk"));
@@ -324,9 +324,10 @@ void tst_frmMain::LostFocusOnlyWhenAnotherControlTakesIt() {
     File->close();
     QCOMPARE(Set.Slot(0), std::string("300"));
 
-    // Save from the menu while 300 stands in the focused box writes 300.
+    // Save from the menu while 300 stands in the focused box writes it as
+    // the value rules leave it.
     Trigger("mnuSave");
-    QVERIFY(FileBytes(Path).contains(" suncolor 300."));
+    QVERIFY(FileBytes(Path).contains(" suncolor 255."));
     QVERIFY(!Set.bModified());
 
     // Another window taking the focus is no LostFocus either.
@@ -412,8 +413,8 @@ void tst_frmMain::NewOutcomes() {
     clsLightingSet& Set = m_Window->Document();
     if (Modified) {
         MakeModified();
+        Set.sSetName("Noon");
     }
-    Set.sSetName("Noon");
     if (Reply >= 0) {
         m_Dialogs->QueueAnswer(Answer(Reply));
     }
@@ -600,9 +601,13 @@ void tst_frmMain::SaveFailureKeepsEverything() {
 bool tst_frmMain::DeniedFile(const char* Function, QIODevice::OpenMode Mode, QString& Path) {
     // Read-only checks want a file that cannot be read; write checks one
     // that can be read but not written.
-    const QFileDevice::Permissions Allowed = Mode == QIODevice::ReadOnly
-                                                 ? QFileDevice::WriteOwner
-                                                 : QFileDevice::ReadOwner | QFileDevice::ReadOther;
+    // As root the file is root's own, which the other user may not write; a
+    // file of one's own can only be made read-only for everyone.
+    const QFileDevice::Permissions Allowed =
+        Mode == QIODevice::ReadOnly ? QFileDevice::WriteOwner
+                                    : QFileDevice::ReadOwner | QFileDevice::ReadOther |
+                                          (modUnprivileged::IsRoot() ? QFileDevice::WriteOwner
+                                                                     : QFileDevice::Permissions());
     Path = qEnvironmentVariable(modUnprivileged::DeniedPathVariable);
     if (modUnprivileged::IsRoot()) {
         if (!Path.isEmpty()) {
@@ -672,7 +677,9 @@ void tst_frmMain::SaveWithoutPermission() {
     QVERIFY(m_Dialogs->AllUsed());
     const auto Boxes = m_Dialogs->CallsOf(Kind::MessageBox);
     QCOMPARE(Boxes.size(), 1);
-    QVERIFY2(Boxes[0].Text.contains(Path) && Boxes[0].Text.contains("Permission denied"),
+    const QString Reason =
+        QFileInfo(Path).ownerId() == geteuid() ? "read-only file" : "Permission denied";
+    QVERIFY2(Boxes[0].Text.contains(Path) && Boxes[0].Text.contains(Reason),
              qPrintable(Boxes[0].Text));
     QVERIFY(Snapshot::Of(*m_Window) == Before);
     QCOMPARE(FileBytes(Path), OnDisk);

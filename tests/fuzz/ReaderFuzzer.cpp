@@ -43,7 +43,7 @@ void RequireCleanSlots(const clsLightingSet& Set) {
             FUZZ_REQUIRE(Text.size() >= 1 && Text.size() <= 3);
             FUZZ_REQUIRE(std::stoi(Text) <= SlotBound(Index));
         } else {
-            FUZZ_REQUIRE(Text.size() == clsLightingSet::FractionDigits);
+            FUZZ_REQUIRE(Text.size() == 6);
         }
     }
 }

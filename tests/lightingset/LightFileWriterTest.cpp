@@ -21,6 +21,7 @@
 #include "ViewRecorder.h"
 #include "clsLightingSet.h"
 #include "modSafeSave.h"
+#include "modValueRules.h"
 
 namespace {
 
@@ -95,10 +96,10 @@ TEST(WriteLightFile, SetNameLine) {
     }
 }
 
-// A box left empty, or with a space or a point in it, when Save is chosen
-// would put a word too few or too many on its line, and every value after it
-// would shift when the file is read back. Such a value is written cleaned.
-TEST(WriteLightFile, AValueThatIsNotOneWordIsWrittenCleaned) {
+// A box left unfinished when Save is chosen is written as the value rules
+// will make it: the file never holds a value that they would change, so it
+// reads back as the window shows it. The slots themselves stay as they are.
+TEST(WriteLightFile, EveryValueIsWrittenCleaned) {
     struct Case {
         int Index;
         std::string Text;
@@ -112,52 +113,38 @@ TEST(WriteLightFile, AValueThatIsNotOneWordIsWrittenCleaned) {
         {16, "12.5", " suncolor 128.000000 128.000000 128.125000"},
         {14, " 5", " suncolor 128.500000 128.000000 128.000000"},
         {0, " ", " suncolor 0.000000 128.000000 128.000000"},
+        {14, "5", " suncolor 128.500000 128.000000 128.000000"},
+        {14, "7x", " suncolor 128.700000 128.000000 128.000000"},
+        {0, "12a", " suncolor 12.000000 128.000000 128.000000"},
+        {0, "abc", " suncolor 0.000000 128.000000 128.000000"},
+        {0, "999", " suncolor 255.000000 128.000000 128.000000"},
+        {2, "007", " suncolor 128.000000 128.000000 007.000000"},
+        {1, "-7", " suncolor 128.000000 7.000000 128.000000"},
+        {15, "1\r2", " suncolor 128.000000 128.120000 128.000000"},
+        {16, "\n", " suncolor 128.000000 128.000000 128.000000"},
     };
     for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Index);
         SCOPED_TRACE(c.Text);
         TempFolder Folder;
         clsLightingSet Set;
         Set.Slot(c.Index, c.Text);
         Set.sFilePath(Folder / "x.lgt");
+        ViewRecorder View(Set);
         ASSERT_TRUE(Set.WriteLightFile().Ok());
         EXPECT_EQ(LineOf(FileBytes(Folder / "x.lgt"), 5), c.Line5);
-        // The writer changes no slot.
         EXPECT_EQ(Set.Slot(c.Index), c.Text);
+        EXPECT_EQ(View.Events, Events{"Caption Sunvane : x.lgt"});
+        EXPECT_FALSE(Set.bModified());
 
         clsLightingSet Back;
         Back.sFilePath(Folder / "x.lgt");
         ASSERT_TRUE(Back.ReadLightFile().Ok());
         for (int Index = 0; Index < clsLightingSet::SlotCount; ++Index) {
-            const std::string Shown = Index == c.Index
-                                          ? clsLightingSet::CleanSlotText(Index, c.Text)
-                                          : clsLightingSet::DefaultSlotText(Index);
+            const std::string Shown = Index == c.Index ? modValueRules::CleanSlotText(Index, c.Text)
+                                                       : clsLightingSet::DefaultSlotText(Index);
             EXPECT_EQ(Back.Slot(Index), Shown) << "slot " << Index;
         }
-    }
-}
-
-TEST(WriteLightFile, SlotTextsAreWrittenAsTheyStand) {
-    struct Case {
-        int Index;
-        std::string Text;
-        std::string Line5;
-    };
-    const Case Cases[] = {
-        {14, "5", " suncolor 128.5 128.000000 128.000000"},
-        {0, "12a", " suncolor 12a.000000 128.000000 128.000000"},
-        {2, "007", " suncolor 128.000000 128.000000 007.000000"},
-        {1, "-7", " suncolor 128.000000 -7.000000 128.000000"},
-    };
-    for (const Case& c : Cases) {
-        TempFolder Folder;
-        clsLightingSet Set;
-        Set.Slot(c.Index, c.Text);
-        Set.sFilePath(Folder / "x.lgt");
-        ASSERT_TRUE(Set.bModified());
-        ASSERT_TRUE(Set.WriteLightFile().Ok());
-        EXPECT_EQ(LineOf(FileBytes(Folder / "x.lgt"), 5), c.Line5);
-        EXPECT_EQ(Set.Slot(c.Index), c.Text);
-        EXPECT_FALSE(Set.bModified());
     }
 }
 
@@ -269,23 +256,28 @@ TEST(WriteLightFile, FailuresLeaveTheFileAndTheDocumentAsTheyWere) {
                                       ": the set name holds a line break, which a lighting set "
                                       "file cannot hold"),
               "");
-}
-
-TEST(WriteLightFile, AValueWithALineBreakIsRefused) {
-    TempFolder Folder;
-    PutFile(Folder / "sun.lgt", "old content");
-    for (const std::string Pasted : {"1\r2", "\n"}) {
-        clsLightingSet Set;
-        Set.Slot(20, Pasted);
-        Set.sFilePath(Folder / "sun.lgt");
-        const FileResult Result = Set.WriteLightFile();
-        EXPECT_FALSE(Result.Ok());
-        EXPECT_EQ(Result.Message(), "Cannot save " + (Folder / "sun.lgt") +
-                                        ": a value holds a line break, which a lighting set file "
-                                        "cannot hold");
-        EXPECT_TRUE(Set.bModified());
-        EXPECT_EQ(FileBytes(Folder / "sun.lgt"), "old content");
-    }
+    // With no set name the file name is written in its place: a problem
+    // there names the file name, which is what the user can change.
+    const std::string NoNameHint = ". The set has no name, so the file name is written as its "
+                                   "set name; type a set name to save it under this file name";
+    const std::string Night = Folder / "\xD0\xBD\xD0\xBE\xD1\x87\xD1\x8C.lgt";
+    EXPECT_EQ(FailedWriteProblems(Folder, Night, "",
+                                  "Cannot save " + Night +
+                                      ": in the file name, the character \"\xD0\xBD\" (U+043D) "
+                                      "cannot be stored in a Windows-1252 file" +
+                                      NoNameHint),
+              "");
+    const std::string Broken = Folder / "dusk\n suncolor 1 2 3.lgt";
+    EXPECT_EQ(FailedWriteProblems(Folder, Broken, "",
+                                  "Cannot save " + Broken + ": the file name holds a line break" +
+                                      NoNameHint),
+              "");
+    // A file that nobody may write is refused, also for root.
+    const std::string Locked = Folder / "locked.lgt";
+    PutFile(Locked, "old content");
+    ASSERT_EQ(chmod(Locked.c_str(), 0444), 0);
+    EXPECT_EQ(FailedWriteProblems(Folder, Locked, "", "Cannot save " + Locked + ": read-only file"),
+              "");
 }
 
 TEST(WriteLightFile, AReadOnlyTargetIsRefused) {

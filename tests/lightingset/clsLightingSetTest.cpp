@@ -113,16 +113,22 @@ TEST(clsLightingSet, ViewThatEchoesTheShownTextRaisesNothingMore) {
     EXPECT_EQ(Set.Slot(7), "42");
 }
 
-TEST(clsLightingSet, SetNameIsStoredWholeAndNeverSetsModified) {
+TEST(clsLightingSet, SetNameIsStoredWholeAndARenameIsAChange) {
     clsLightingSet Set;
     ViewRecorder View(Set);
+    Set.sSetName("");
+    EXPECT_FALSE(Set.bModified());
     const std::string Long(10000, 'n');
+    Set.sSetName(Long);
+    EXPECT_TRUE(Set.bModified());
+    Set.ResetLightingSet();
+    View.Events.clear();
     Set.sSetName(Long);
     Set.sSetName(Long);
     Set.sSetName("  \"a.b\"  ");
     EXPECT_EQ(Set.sSetName(), "  \"a.b\"  ");
     EXPECT_EQ(View.Events, (Events{"SetName", "SetName"}));
-    EXPECT_FALSE(Set.bModified());
+    EXPECT_TRUE(Set.bModified());
 }
 
 TEST(clsLightingSet, FilePathRaisesNothing) {
