@@ -21,7 +21,8 @@ public:
                               Buttons ButtonSet, Icon Kind) = 0;
 
     // The full path the user confirmed, or "" for Cancel and the close box.
-    // Filter is a single pattern such as "*.lgt".
+    // Filter is a single pattern such as "*.lgt". SaveFile asks before it
+    // gives back a file that exists. Neither reads a file to show it.
     virtual QString OpenFile(QWidget* Owner, const QString& Title, const QString& Filter,
                              const QString& StartDir) = 0;
     virtual QString SaveFile(QWidget* Owner, const QString& Title, const QString& Filter,

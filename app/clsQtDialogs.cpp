@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "clsFileIconProvider.h"
 #include "modColorValue.h"
 
 namespace {
@@ -18,8 +19,10 @@ QString FirstSelected(QFileDialog& Dialog) {
     return Files.isEmpty() ? QString() : Files.first();
 }
 
-void SetUpFileDialog(QFileDialog& Dialog, const QString& Title, const QString& Filter,
-                     const QString& StartDir) {
+// Provider outlives Dialog.
+void SetUpFileDialog(QFileDialog& Dialog, clsFileIconProvider& Provider, const QString& Title,
+                     const QString& Filter, const QString& StartDir) {
+    Dialog.setIconProvider(&Provider);
     Dialog.setWindowTitle(Title);
     Dialog.setWindowModality(Qt::ApplicationModal);
     Dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -78,8 +81,9 @@ clsDialogs::Answer clsQtDialogs::MessageBox(QWidget* Owner, const QString& Text,
 
 QString clsQtDialogs::OpenFile(QWidget* Owner, const QString& Title, const QString& Filter,
                                const QString& StartDir) {
+    clsFileIconProvider Provider;
     QFileDialog Dialog(Owner);
-    SetUpFileDialog(Dialog, Title, Filter, StartDir);
+    SetUpFileDialog(Dialog, Provider, Title, Filter, StartDir);
     Dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (Dialog.exec() != QDialog::Accepted) {
         return QString();
@@ -89,10 +93,11 @@ QString clsQtDialogs::OpenFile(QWidget* Owner, const QString& Title, const QStri
 
 QString clsQtDialogs::SaveFile(QWidget* Owner, const QString& Title, const QString& Filter,
                                const QString& StartDir, const QString& DefExt) {
+    clsFileIconProvider Provider;
     QFileDialog Dialog(Owner);
-    SetUpFileDialog(Dialog, Title, Filter, StartDir);
+    SetUpFileDialog(Dialog, Provider, Title, Filter, StartDir);
+    // Qt's own question before a file is replaced; No goes back to the dialog.
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
-    Dialog.setOption(QFileDialog::DontConfirmOverwrite);
     Dialog.setDefaultSuffix(DefExt);
     if (Dialog.exec() != QDialog::Accepted) {
         return QString();

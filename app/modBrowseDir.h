@@ -13,7 +13,8 @@ namespace modBrowseDir {
 QString ShowOpenDialog(const QString& Title, const QString& Pattern, QWidget* Owner);
 
 // The Save dialog, the same, appending "." + DefExt to a name typed without
-// an extension; it never asks whether to replace a file.
+// an extension; it asks before it gives back a file that exists (No goes back
+// to the dialog).
 QString ShowSaveDialog(const QString& Title, const QString& Pattern, QWidget* Owner,
                        const QString& DefExt);
 

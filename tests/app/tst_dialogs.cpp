@@ -3,12 +3,15 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "clsFakeDialogs.h"
 #include "clsQtDialogs.h"
@@ -69,6 +72,7 @@ private slots:
     void OpenDialogCancelled();
     void SaveDialogAppendsExtension_data();
     void SaveDialogAppendsExtension();
+    void FileDialogsReadNoFile();
     void ChooseColorPresetAndPick();
     void ChooseColorCancelled();
     void CleanFileName_data();
@@ -202,10 +206,6 @@ void tst_dialogs::SaveDialogAppendsExtension_data() {
 void tst_dialogs::SaveDialogAppendsExtension() {
     QFETCH(QString, Typed);
     QFETCH(QString, Expected);
-    // An existing file is given back at once, without asking to replace it.
-    QFile Existing(m_Dir.filePath("old.lgt"));
-    QVERIFY(Existing.open(QIODevice::WriteOnly));
-    Existing.close();
     FileDialogSeen Seen;
     AnswerFileDialog(Seen, m_Dir.filePath(Typed), true);
     QCOMPARE(modBrowseDir::ShowSaveDialog("Save light file", "*.lgt", &m_Owner, "lgt"),
@@ -213,6 +213,70 @@ void tst_dialogs::SaveDialogAppendsExtension() {
     QCOMPARE(Seen.Title, QString("Save light file"));
     QCOMPARE(Seen.Filters, QStringList{"(*.lgt)"});
     QCOMPARE(Seen.Directory, QDir(modApp::Path()).absolutePath());
+}
+
+void tst_dialogs::FileDialogsReadNoFile() {
+    // Files whose type Qt can only tell from their first bytes: it opens and
+    // reads them, and a file such as /proc/kmsg blocks that read for good.
+    const QString Folder = m_Dir.filePath("kinds");
+    QVERIFY(QDir().mkpath(Folder));
+    const QStringList Names{"dusk.lgt", "script.lgt"};
+    for (const QString& Name : Names) {
+        QFile File(Folder + "/" + Name);
+        QVERIFY(File.open(QIODevice::WriteOnly));
+        File.write(Name == "dusk.lgt" ? "\\\\lighting set file\r\n" : "#!/bin/sh\n");
+    }
+    const int Watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(Watch >= 0);
+    QVERIFY(inotify_add_watch(Watch, QFile::encodeName(Folder).constData(), IN_OPEN) >= 0);
+
+    clsQtDialogs Dialogs;
+    for (const bool Save : {false, true}) {
+        bool Listed = false;
+        modModal::WhenShown([&](QWidget* Modal) {
+            auto* Dialog = qobject_cast<QFileDialog*>(Modal);
+            auto* Model = Modal->findChild<QFileSystemModel*>();
+            auto* NameField = Modal->findChild<QLineEdit*>("fileNameEdit");
+            if (Dialog == nullptr || Model == nullptr || NameField == nullptr) {
+                Modal->close();
+                return;
+            }
+            // Typed, as a person would ask for the folder's list.
+            NameField->setText(Folder + "/");
+            // Each file shows its type once the model has looked at it.
+            Listed = QTest::qWaitFor([&] {
+                for (const QString& Name : Names) {
+                    if (Model->index(Folder + "/" + Name, 2).data().toString().isEmpty()) {
+                        return false;
+                    }
+                }
+                return true;
+            });
+            Dialog->reject();
+        });
+        if (Save) {
+            Dialogs.SaveFile(&m_Owner, "Save light file", "*.lgt", Folder, "lgt");
+        } else {
+            Dialogs.OpenFile(&m_Owner, "Open", "*.lgt", Folder);
+        }
+        QVERIFY2(Listed, Save ? "Save" : "Open");
+    }
+
+    // The folder itself is listed; no file in it was opened.
+    QStringList Opened;
+    alignas(inotify_event) char Buffer[4096];
+    ssize_t Size = 0;
+    while ((Size = read(Watch, Buffer, sizeof Buffer)) > 0) {
+        for (char* At = Buffer; At < Buffer + Size;) {
+            const auto* Event = reinterpret_cast<const inotify_event*>(At);
+            if (!(Event->mask & IN_ISDIR)) {
+                Opened << QString::fromLocal8Bit(Event->name);
+            }
+            At += sizeof(inotify_event) + Event->len;
+        }
+    }
+    ::close(Watch);
+    QVERIFY2(Opened.isEmpty(), qPrintable(Opened.join(", ")));
 }
 
 void tst_dialogs::ChooseColorPresetAndPick() {

@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -55,6 +57,8 @@ private slots:
     void TheMainWindowLinkOpensTheAddressEveryTime();
     void TheStartUpStepsRunOnce();
     void AnAddressWithoutASchemeOpensAsHttps();
+    void TheProgramNeedsADisplay();
+    void TheProgramReadsNoCommandLine();
 
 private:
     // Loads and shows the splash, as main() does.
@@ -316,6 +320,48 @@ void tst_startup::AnAddressWithoutASchemeOpensAsHttps() {
     modHyperlink::OpenHyperlink("http://sunvane.example.org/lighting");
     QCOMPARE(m_Opened, (QList<QUrl>{QUrl("https://sunvane.example.org"),
                                     QUrl("http://sunvane.example.org/lighting")}));
+}
+
+void tst_startup::TheProgramNeedsADisplay() {
+    QProcess Program;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        Environment.remove(Name);
+    }
+    Program.setProcessEnvironment(Environment);
+    Program.start(SUNVANE_PROGRAM, {});
+    QVERIFY(Program.waitForFinished(30000));
+    QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Program.exitCode(), 1);
+    const QString Said = QString::fromLocal8Bit(Program.readAllStandardError());
+    QVERIFY2(Said.count('\n') == 1 && Said.endsWith('\n') &&
+                 Said.contains("needs an X11 or Wayland display") && Said.contains("DISPLAY") &&
+                 Said.contains("WAYLAND_DISPLAY"),
+             qPrintable(Said));
+    QCOMPARE(Program.readAllStandardOutput(), QByteArray());
+}
+
+void tst_startup::TheProgramReadsNoCommandLine() {
+    // Qt would stop at once on a platform that does not exist; ignored, the
+    // program starts on the one the environment names, and its start-up
+    // steps store the tip's setting.
+    QTemporaryDir Config;
+    QVERIFY(Config.isValid());
+    QProcess Program;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.insert("QT_QPA_PLATFORM", "offscreen");
+    Environment.insert("XDG_CONFIG_HOME", Config.path());
+    Program.setProcessEnvironment(Environment);
+    Program.setProcessChannelMode(QProcess::MergedChannels);
+    Program.start(SUNVANE_PROGRAM, {"-platform", "none-such", "-style", "none-such", "-reverse"});
+    QVERIFY(Program.waitForStarted());
+    const QString Settings = Config.filePath("Sunvane/Sunvane.conf");
+    const bool Started = QTest::qWaitFor(
+        [&] { return Program.state() != QProcess::Running || QFile::exists(Settings); }, 60000);
+    const bool Running = Program.state() == QProcess::Running;
+    Program.kill();
+    Program.waitForFinished();
+    QVERIFY2(Started && Running, Program.readAll().constData());
 }
 
 QTEST_MAIN(tst_startup)
