@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QFontInfo>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -380,7 +382,9 @@ void frmMain::SwatchChanged(int Row, std::int32_t Color) {
 }
 
 void frmMain::CaptionChanged(const std::string& Caption) {
-    setWindowTitle(Text(Caption));
+    // Qt takes "[*]" in a title for the place of its modified mark and drops
+    // it; doubled, it stands for itself, so a file name shows as it is.
+    setWindowTitle(Text(Caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 // Commands.
@@ -420,9 +424,18 @@ void frmMain::mnuSave_Click() {
 }
 
 void frmMain::mnuQuit_Click() {
-    // Unsaved changes are lost without a question.
-    close();
-    QCoreApplication::quit();
+    // close() asks; the program ends only when the window did close.
+    if (close()) {
+        QCoreApplication::quit();
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* Event) {
+    if (SaveChangesQuestion()) {
+        Event->accept();
+    } else {
+        Event->ignore();
+    }
 }
 
 void frmMain::mnuAbout_Click() {
@@ -451,18 +464,42 @@ bool frmMain::Succeeded(const FileResult& Result, const std::string& PathBefore)
 }
 
 bool frmMain::SaveLightFile() {
-    const std::string PathBefore = m_Document.sFilePath();
-    if (PathBefore.empty()) {
-        const QString Path =
-            modBrowseDir::ShowSaveDialog(QStringLiteral("Save light file"), QStringLiteral("*.lgt"),
-                                         this, QStringLiteral("lgt"));
-        if (Path.isEmpty()) {
-            return true;
-        }
-        m_Document.sFilePath(Path.toStdString());
+    const std::string Path = m_Document.sFilePath();
+    if (Path.empty()) {
+        return !SaveUnderChosenName();
+    }
+    if (WriteLightFileTo(Path, Path)) {
+        return false;
+    }
+    // A file that cannot be written now (read-only, its folder gone, a full
+    // disk) would fail every later Save too: offer another place at once.
+    return !SaveUnderChosenName();
+}
+
+bool frmMain::SaveUnderChosenName() {
+    const QString Path = modBrowseDir::ShowSaveDialog(
+        QStringLiteral("Save light file"), QStringLiteral("*.lgt"), this, QStringLiteral("lgt"));
+    if (Path.isEmpty()) {
+        return false;
     }
     // On failure a name just chosen is not kept: the next Save asks again.
-    return !Succeeded(m_Document.WriteLightFile(), PathBefore);
+    return WriteLightFileTo(Path.toStdString(), m_Document.sFilePath());
+}
+
+bool frmMain::WriteLightFileTo(const std::string& Path, std::string PathBefore) {
+    m_Document.sFilePath(Path);
+    CleanFocusedBox();
+    return Succeeded(m_Document.WriteLightFile(), PathBefore);
+}
+
+void frmMain::CleanFocusedBox() {
+    // A menu command or a question does not take the focus from the box being
+    // edited, so its value rules have not run yet; without them the window
+    // would show what was not saved.
+    const auto Focused = std::find(m_txtColor.begin(), m_txtColor.end(), focusWidget());
+    if (Focused != m_txtColor.end()) {
+        m_Document.NormalizeField(static_cast<int>(Focused - m_txtColor.begin()));
+    }
 }
 
 bool frmMain::OpenLightFile() {

@@ -27,8 +27,10 @@ public:
     QLineEdit* txtColor(int Index) const;
     clsPictureBox* picColor(int Index) const;
 
-    // Writes the set, asking for a name first when it has no path yet. Gives
-    // true when nothing was written: the Save dialog was cancelled or the
+    // Writes the set, asking for a name first when it has no path yet; the
+    // value box being edited is cleaned first, as leaving it would. When the
+    // set's own file cannot be written, the Save dialog follows the warning.
+    // Gives true when nothing was written: a Save dialog was cancelled or the
     // write failed (then sFilePath is as it was before and the user has been
     // told why).
     bool SaveLightFile();
@@ -40,6 +42,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    // Quit and the close box: the save-changes question first.
+    void closeEvent(QCloseEvent* Event) override;
 
 private:
     void CreateControls(QWidget* Client);
@@ -59,6 +63,15 @@ private:
     // True for a successful read or write; otherwise puts PathBefore back
     // into the document and tells the user which file failed and why.
     bool Succeeded(const FileResult& Result, const std::string& PathBefore);
+    // Asks for a name with the Save dialog and writes the set there. True
+    // when written.
+    bool SaveUnderChosenName();
+    // Makes Path the set's path, cleans the box being edited and writes the
+    // set. True when written; otherwise as Succeeded. PathBefore is a copy:
+    // the caller may pass the path that this replaces.
+    bool WriteLightFileTo(const std::string& Path, std::string PathBefore);
+    // Runs the value rules of the value box that has this window's focus.
+    void CleanFocusedBox();
 
     void mnuNew_Click();
     void mnuOpen_Click();

@@ -4,22 +4,29 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
 #include "clsFakeDialogs.h"
 #include "clsPictureBox.h"
 #include "frmMain.h"
+#include "modModal.h"
 #include "modPendingEvents.h"
 #include "modPendingEventsHook.h"
 #include "modTestSettings.h"
@@ -84,6 +91,8 @@ private slots:
     void EditsReachTheDocumentAndBack();
     void LongSetNameSurvivesTheBox();
     void LostFocusOnlyWhenAnotherControlTakesIt();
+    void SaveCleansTheFocusedBox_data();
+    void SaveCleansTheFocusedBox();
     void FocusOrderWraps();
     void About();
 
@@ -99,8 +108,13 @@ private slots:
     void SaveFailureKeepsEverything();
     void OpenWithoutPermission();
     void SaveWithoutPermission();
+    void FailedSaveOnItsOwnFileOffersTheSaveDialog_data();
+    void FailedSaveOnItsOwnFileOffersTheSaveDialog();
     void FailedSaveAfterYesStopsNewAndOpen();
-    void QuitAndCloseAskNothing();
+    void QuitAndClose_data();
+    void QuitAndClose();
+    void SaveDialogAsksBeforeReplacing();
+    void CaptionShowsTheNameAsItIs();
     void SwatchPickCleansTheEditedBoxFirst();
     void PendingEventsHookRunsQueuedWork();
 
@@ -112,6 +126,9 @@ private:
     void WriteFixture(const QString& Path, const std::vector<std::pair<int, std::string>>& Slots,
                       const std::string& Name);
     void MakeModified();
+    // Runs Command in the application's event loop, as the program runs it.
+    // Gives 0 when the program ended, 1 when it goes on with the window shown.
+    int RunInEventLoop(const std::function<void()>& Command);
     // Gives true with Path naming a file that this process cannot open in
     // Mode, for the check to run here. As root it sets such a file up, runs
     // Function again as user 65534 on it and gives false: the child did the
@@ -170,6 +187,24 @@ void tst_frmMain::MakeModified() {
     Box(5)->selectAll();
     QTest::keyClicks(Box(5), "77");
     QVERIFY(m_Window->Document().bModified());
+}
+
+int tst_frmMain::RunInEventLoop(const std::function<void()>& Command) {
+    QTimer::singleShot(0, m_Window.get(), [this, &Command] {
+        Command();
+        // The window still shown: nothing would end the loop but this.
+        if (m_Window->isVisible()) {
+            QCoreApplication::exit(1);
+        }
+    });
+    // A window that went but a program that did not end is a fault too.
+    QTimer Stuck;
+    connect(&Stuck, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    Stuck.start(30000);
+    const int Code = QApplication::exec();
+    // A quit asked for twice must not reach the next test's window.
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+    return Code;
 }
 
 void tst_frmMain::FirstShow() {
@@ -311,8 +346,6 @@ void tst_frmMain::LongSetNameSurvivesTheBox() {
 
 void tst_frmMain::LostFocusOnlyWhenAnotherControlTakesIt() {
     clsLightingSet& Set = m_Window->Document();
-    const QString Path = TempPath("focus.lgt");
-    Set.sFilePath(Std(Path));
     Box(0)->setFocus();
     Box(0)->selectAll();
     QTest::keyClicks(Box(0), "300");
@@ -323,12 +356,6 @@ void tst_frmMain::LostFocusOnlyWhenAnotherControlTakesIt() {
     QVERIFY(QTest::qWaitForWindowExposed(File));
     File->close();
     QCOMPARE(Set.Slot(0), std::string("300"));
-
-    // Save from the menu while 300 stands in the focused box writes it as
-    // the value rules leave it.
-    Trigger("mnuSave");
-    QVERIFY(FileBytes(Path).contains(" suncolor 255."));
-    QVERIFY(!Set.bModified());
 
     // Another window taking the focus is no LostFocus either.
     QWidget Other;
@@ -342,17 +369,47 @@ void tst_frmMain::LostFocusOnlyWhenAnotherControlTakesIt() {
     QTRY_VERIFY(Box(0)->hasFocus());
     QCOMPARE(Set.Slot(0), std::string("300"));
 
-    // Tab moves it on: the value rules run, and the set is modified again.
+    // Tab moves it on: the value rules run.
     QTest::keyClick(Box(0), Qt::Key_Tab);
     QVERIFY(Box(14)->hasFocus());
     QCOMPARE(Box(0)->text(), QString("255"));
-    QVERIFY(Set.bModified());
 
     // A click elsewhere cleans the fraction box, padding it.
     Box(14)->selectAll();
     QTest::keyClicks(Box(14), "5");
     QTest::mouseClick(Box(1), Qt::LeftButton);
     QCOMPARE(Set.Slot(14), std::string("500000"));
+}
+
+void tst_frmMain::SaveCleansTheFocusedBox_data() {
+    QTest::addColumn<int>("Index");
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<QString>("Cleaned");
+    QTest::addColumn<QByteArray>("Line");
+    QTest::newRow("integer beyond its bound") << 0 << "999"
+                                              << "255" << QByteArray(" suncolor 255.000000 ");
+    QTest::newRow("fraction with a letter") << 14 << "7x"
+                                            << "700000" << QByteArray(" suncolor 128.700000 ");
+}
+
+void tst_frmMain::SaveCleansTheFocusedBox() {
+    QFETCH(int, Index);
+    QFETCH(QString, Typed);
+    QFETCH(QString, Cleaned);
+    QFETCH(QByteArray, Line);
+    clsLightingSet& Set = m_Window->Document();
+    const QString Path = TempPath("focus.lgt");
+    Set.sFilePath(Std(Path));
+    Box(Index)->setFocus();
+    Box(Index)->selectAll();
+    QTest::keyClicks(Box(Index), Typed);
+    // Chosen from the menu, which leaves the focus in the box.
+    Trigger("mnuSave");
+    QVERIFY2(FileBytes(Path).contains(Line), FileBytes(Path).constData());
+    QCOMPARE(Box(Index)->text(), Cleaned);
+    QCOMPARE(Set.Slot(Index), Std(Cleaned));
+    QVERIFY(!Set.bModified());
+    QVERIFY(Box(Index)->hasFocus());
 }
 
 void tst_frmMain::FocusOrderWraps() {
@@ -562,18 +619,27 @@ void tst_frmMain::SaveFailureKeepsEverything_data() {
     QTest::addColumn<bool>("Known"); // the path was known, or chosen in the dialog
     QTest::addColumn<QString>("Target");
     QTest::addColumn<QString>("SetName");
+    QTest::addColumn<QString>("Why"); // a part of the message
     QTest::newRow("chosen, no such folder") << false << "nowhere/x.lgt"
-                                            << "";
+                                            << ""
+                                            << "No such file or directory";
     QTest::newRow("known, a folder") << true << "folder.lgt"
-                                     << "";
+                                     << ""
+                                     << "folder";
     QTest::newRow("known, a name a .lgt file cannot hold") << true << "old.lgt"
-                                                           << "日没";
+                                                           << "日没"
+                                                           << "日";
+    QTest::newRow("chosen, no set name and a file name a .lgt file cannot hold")
+        << false << "ночь.lgt"
+        << ""
+        << "the file name is written as its set name; type a set name";
 }
 
 void tst_frmMain::SaveFailureKeepsEverything() {
     QFETCH(bool, Known);
     QFETCH(QString, Target);
     QFETCH(QString, SetName);
+    QFETCH(QString, Why);
     QVERIFY(QDir(m_Dir->path()).mkdir("folder.lgt"));
     QVERIFY(WriteBytes(TempPath("old.lgt"), "old contents"));
     clsLightingSet& Set = m_Window->Document();
@@ -587,12 +653,21 @@ void tst_frmMain::SaveFailureKeepsEverything() {
     const Snapshot Before = Snapshot::Of(*m_Window);
 
     m_Dialogs->QueueAnswer(Answer::Ok);
+    if (Known) {
+        m_Dialogs->QueueSaveFile(QString()); // offered another place: cancelled
+    }
     QVERIFY(m_Window->SaveLightFile()); // reports "not written"
     QVERIFY(m_Dialogs->AllUsed());
+    QCOMPARE(m_Dialogs->Unexpected(), 0);
     const auto Boxes = m_Dialogs->CallsOf(Kind::MessageBox);
     QCOMPARE(Boxes.size(), 1);
     QCOMPARE(Boxes[0].IconKind, clsDialogs::Icon::Warning);
-    QVERIFY2(Boxes[0].Text.contains(TempPath(Target)), qPrintable(Boxes[0].Text));
+    QVERIFY2(Boxes[0].Text.contains(TempPath(Target)) && Boxes[0].Text.contains(Why),
+             qPrintable(Boxes[0].Text));
+    QCOMPARE(m_Dialogs->CallsOf(Kind::SaveFile).size(), 1);
+    if (Known) { // the warning first, then the dialog
+        QCOMPARE(m_Dialogs->Calls()[0].What, Kind::MessageBox);
+    }
     QVERIFY(Snapshot::Of(*m_Window) == Before);
     QCOMPARE(FileBytes(TempPath("old.lgt")), QByteArray("old contents"));
     QVERIFY(QFileInfo(TempPath("folder.lgt")).isDir());
@@ -673,6 +748,7 @@ void tst_frmMain::SaveWithoutPermission() {
     MakeModified();
     const Snapshot Before = Snapshot::Of(*m_Window);
     m_Dialogs->QueueAnswer(Answer::Ok);
+    m_Dialogs->QueueSaveFile(QString());
     Trigger("mnuSave");
     QVERIFY(m_Dialogs->AllUsed());
     const auto Boxes = m_Dialogs->CallsOf(Kind::MessageBox);
@@ -685,6 +761,46 @@ void tst_frmMain::SaveWithoutPermission() {
     QCOMPARE(FileBytes(Path), OnDisk);
 }
 
+void tst_frmMain::FailedSaveOnItsOwnFileOffersTheSaveDialog_data() {
+    QTest::addColumn<QString>("SaveAs"); // what the Save dialog gives
+    QTest::newRow("saved elsewhere") << "Elsewhere.lgt";
+    QTest::newRow("cancelled") << "";
+}
+
+void tst_frmMain::FailedSaveOnItsOwnFileOffersTheSaveDialog() {
+    QFETCH(QString, SaveAs);
+    // A file without write permission is refused also for root.
+    const QString Own = TempPath("own.lgt");
+    WriteFixture(Own, {}, "Own");
+    QVERIFY(QFile::setPermissions(Own, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    const QByteArray OnDisk = FileBytes(Own);
+    m_Dialogs->QueueOpenFile(Own);
+    Trigger("mnuOpen");
+    MakeModified();
+    const Snapshot Before = Snapshot::Of(*m_Window);
+
+    m_Dialogs->QueueAnswer(Answer::Ok);
+    m_Dialogs->QueueSaveFile(SaveAs.isEmpty() ? QString() : TempPath(SaveAs));
+    Trigger("mnuSave");
+    QVERIFY(m_Dialogs->AllUsed());
+    const auto& Calls = m_Dialogs->Calls();
+    QCOMPARE(Calls.size(), 3); // Open, the warning, then the Save dialog
+    QVERIFY2(Calls[1].Text.contains(Own), qPrintable(Calls[1].Text));
+    QCOMPARE(Calls[2].What, Kind::SaveFile);
+    QCOMPARE(Calls[2].Title, QString("Save light file"));
+    QCOMPARE(FileBytes(Own), OnDisk);
+    clsLightingSet& Set = m_Window->Document();
+    if (SaveAs.isEmpty()) {
+        QVERIFY(Snapshot::Of(*m_Window) == Before);
+        QCOMPARE(QDir(m_Dir->path()).entryList(QDir::Files), QStringList{"own.lgt"});
+    } else {
+        QVERIFY(FileBytes(TempPath(SaveAs)).contains(" sunspecular 128.000000 128.000000 77."));
+        QCOMPARE(Set.sFilePath(), Std(TempPath(SaveAs)));
+        QVERIFY(!Set.bModified());
+        QCOMPARE(m_Window->windowHandle()->title(), QString("Sunvane : elsewhere.lgt"));
+    }
+}
+
 void tst_frmMain::FailedSaveAfterYesStopsNewAndOpen() {
     clsLightingSet& Set = m_Window->Document();
     Set.sFilePath(Std(TempPath("nowhere/x.lgt")));
@@ -694,27 +810,210 @@ void tst_frmMain::FailedSaveAfterYesStopsNewAndOpen() {
         m_Dialogs->Clear();
         m_Dialogs->QueueAnswer(Answer::Yes);
         m_Dialogs->QueueAnswer(Answer::Ok); // the warning
+        m_Dialogs->QueueSaveFile(QString());
         Trigger(Command);
         QVERIFY2(m_Dialogs->AllUsed(), Command);
-        QCOMPARE(m_Dialogs->Calls().size(), 2); // no Open dialog
+        QCOMPARE(m_Dialogs->Calls().size(), 3); // no Open dialog
         QVERIFY2(Snapshot::Of(*m_Window) == Before, Command);
+    }
+    // Saved in the other place: New goes on.
+    m_Dialogs->Clear();
+    m_Dialogs->QueueAnswer(Answer::Yes);
+    m_Dialogs->QueueAnswer(Answer::Ok);
+    m_Dialogs->QueueSaveFile(TempPath("other.lgt"));
+    Trigger("mnuNew");
+    QVERIFY(m_Dialogs->AllUsed());
+    QVERIFY(FileBytes(TempPath("other.lgt")).contains(" 77."));
+    QCOMPARE(Set.sFilePath(), std::string());
+    QCOMPARE(Set.Slot(5), std::string("128"));
+}
+
+void tst_frmMain::QuitAndClose_data() {
+    QTest::addColumn<bool>("Quit");          // File > Quit, or the close box
+    QTest::addColumn<QString>("Change");     // "", "value" or "name"
+    QTest::addColumn<QString>("Path");       // the set's path before
+    QTest::addColumn<int>("Reply");          // -1: no question expected
+    QTest::addColumn<QStringList>("SaveAs"); // what each Save dialog gives
+    QTest::addColumn<bool>("Ends");
+    QTest::addColumn<QString>("Written"); // the file that holds the change
+    const QStringList None;
+    const int Yes = int(Answer::Yes);
+    for (const bool Quit : {true, false}) {
+        const auto Row = [Quit](const char* Name) {
+            return &(QTest::addRow("%s, %s", Quit ? "Quit" : "close box", Name) << Quit);
+        };
+        *Row("nothing changed") << ""
+                                << "kept.lgt" << -1 << None << true << "";
+        *Row("Cancel") << "value"
+                       << "kept.lgt" << int(Answer::Cancel) << None << false << "";
+        *Row("No") << "value"
+                   << "kept.lgt" << int(Answer::No) << None << true << "";
+        *Row("Yes, saved to its file") << "value"
+                                       << "kept.lgt" << Yes << None << true << "kept.lgt";
+        *Row("renamed, Yes, saved") << "name"
+                                    << "kept.lgt" << Yes << None << true << "kept.lgt";
+        *Row("Yes, saved to a file chosen")
+            << "value"
+            << "" << Yes << QStringList{"new.lgt"} << true << "new.lgt";
+        *Row("Yes, the dialog cancelled") << "value"
+                                          << "" << Yes << QStringList{""} << false << "";
+        *Row("Yes, the file chosen fails")
+            << "value"
+            << "" << Yes << QStringList{"gone/new.lgt"} << false << "";
+        *Row("Yes, its file fails, saved elsewhere")
+            << "value"
+            << "gone/x.lgt" << Yes << QStringList{"new.lgt"} << true << "new.lgt";
+        *Row("Yes, its file fails, the dialog cancelled")
+            << "value"
+            << "gone/x.lgt" << Yes << QStringList{""} << false << "";
     }
 }
 
-void tst_frmMain::QuitAndCloseAskNothing() {
-    const QString Path = TempPath("kept.lgt");
-    WriteFixture(Path, {}, "Kept");
-    const QByteArray OnDisk = FileBytes(Path);
-    m_Window->Document().sFilePath(Std(Path));
+void tst_frmMain::QuitAndClose() {
+    QFETCH(bool, Quit);
+    QFETCH(QString, Change);
+    QFETCH(QString, Path);
+    QFETCH(int, Reply);
+    QFETCH(QStringList, SaveAs);
+    QFETCH(bool, Ends);
+    QFETCH(QString, Written);
+    const QString Kept = TempPath("kept.lgt");
+    WriteFixture(Kept, {}, "Kept");
+    const QByteArray OnDisk = FileBytes(Kept);
+    clsLightingSet& Set = m_Window->Document();
+    if (Path == "kept.lgt") {
+        m_Dialogs->QueueOpenFile(Kept);
+        Trigger("mnuOpen");
+        m_Dialogs->Clear();
+    } else if (!Path.isEmpty()) {
+        Set.sFilePath(Std(TempPath(Path)));
+    }
+    // A value typed and still in its box, to be cleaned before a save; or
+    // the set name alone.
+    if (Change == "value") {
+        Box(19)->setFocus();
+        Box(19)->selectAll();
+        QTest::keyClicks(Box(19), "5");
+    } else if (Change == "name") {
+        m_Window->txtSet()->setFocus();
+        m_Window->txtSet()->selectAll();
+        QTest::keyClicks(m_Window->txtSet(), "Dusk");
+    }
+    QCOMPARE(Set.bModified(), !Change.isEmpty());
+    if (Reply >= 0) {
+        m_Dialogs->QueueAnswer(Answer(Reply));
+    }
+    for (const QString& Each : SaveAs) {
+        m_Dialogs->QueueSaveFile(Each.isEmpty() ? QString() : TempPath(Each));
+    }
+    const int Warnings = Path.startsWith("gone/") + SaveAs.filter("gone/").size();
+    for (int I = 0; I < Warnings; ++I) {
+        m_Dialogs->QueueAnswer(Answer::Ok);
+    }
+    const Snapshot Before = Snapshot::Of(*m_Window);
+
+    const int Code = RunInEventLoop([this, Quit] {
+        if (Quit) {
+            Trigger("mnuQuit");
+        } else {
+            m_Window->windowHandle()->close(); // as the close box does
+        }
+    });
+    QCOMPARE(Code, Ends ? 0 : 1);
+    QVERIFY(m_Dialogs->AllUsed());
+    QCOMPARE(m_Dialogs->Unexpected(), 0);
+    const auto Boxes = m_Dialogs->CallsOf(Kind::MessageBox);
+    QCOMPARE(Boxes.size(), (Reply >= 0 ? 1 : 0) + Warnings);
+    if (Reply >= 0) {
+        QCOMPARE(Boxes[0].Text, QString("Do you want to save changes?"));
+        QCOMPARE(Boxes[0].Title, QString("Confirmation"));
+        QCOMPARE(Boxes[0].ButtonSet, clsDialogs::Buttons::YesNoCancel);
+    }
+    QCOMPARE(m_Window->isVisible(), !Ends);
+
+    // On disk: the change where it was saved, nothing anywhere else.
+    QStringList Files = QDir(m_Dir->path()).entryList(QDir::Files);
+    QStringList Expected{"kept.lgt"};
+    if (!Written.isEmpty() && Written != "kept.lgt") {
+        Expected << Written;
+    }
+    Files.sort();
+    Expected.sort();
+    QCOMPARE(Files, Expected);
+    QVERIFY(!QDir(TempPath("gone")).exists());
+    if (Written.isEmpty()) {
+        QCOMPARE(FileBytes(Kept), OnDisk);
+    } else {
+        const QByteArray Saved = FileBytes(TempPath(Written));
+        QVERIFY(Saved.contains(Change == "name" ? "\"Dusk\"" : " 128.500000\r"));
+        // The window shows what was saved.
+        QVERIFY(!Set.bModified());
+        QCOMPARE(Set.sFilePath(), Std(TempPath(Written)));
+    }
+    if (!Ends) {
+        // A save was tried: the box was cleaned first, whatever came of it.
+        Snapshot Cleaned = Before;
+        if (Change == "value" && Reply == int(Answer::Yes) &&
+            (!Path.isEmpty() || !SaveAs.join("").isEmpty())) {
+            Cleaned.Slots[19] = "500000";
+        }
+        QVERIFY(Snapshot::Of(*m_Window) == Cleaned);
+    }
+    if (Change == "value" && !Written.isEmpty()) {
+        QCOMPARE(Box(19)->text(), QString("500000"));
+    }
+}
+
+void tst_frmMain::SaveDialogAsksBeforeReplacing() {
+    // Qt's own dialogs, answered as a person would.
+    m_Dialogs.reset();
+    const QString Existing = TempPath("existing.lgt");
+    QVERIFY(WriteBytes(Existing, "old contents"));
     MakeModified();
-    Trigger("mnuQuit");
-    QVERIFY(!m_Window->isVisible());
-    m_Window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_Window.get()));
-    m_Window->close();
-    QVERIFY(!m_Window->isVisible());
-    QVERIFY(m_Dialogs->Calls().isEmpty());
-    QCOMPARE(FileBytes(Path), OnDisk);
+    QString Question;
+    bool BackInTheDialog = false;
+    const auto Confirm = [](QFileDialog* Dialog, const QString& Name) {
+        Dialog->findChild<QLineEdit*>("fileNameEdit")->setText(Name);
+        QMetaObject::invokeMethod(Dialog, "accept");
+    };
+    const auto AnswerQuestion = [&Question](QMessageBox::StandardButton Button) {
+        modModal::WhenShown([&Question, Button](QWidget* Modal) {
+            auto* Box = qobject_cast<QMessageBox*>(Modal);
+            if (Box == nullptr) {
+                Modal->close();
+                return;
+            }
+            Question = Box->text();
+            Box->button(Button)->click();
+        });
+    };
+    modModal::WhenShown([&](QWidget* Modal) {
+        auto* Dialog = qobject_cast<QFileDialog*>(Modal);
+        if (Dialog == nullptr) {
+            Modal->close();
+            return;
+        }
+        AnswerQuestion(QMessageBox::No);
+        Confirm(Dialog, Existing);
+        BackInTheDialog = Dialog->isVisible() && FileBytes(Existing) == "old contents";
+        AnswerQuestion(QMessageBox::Yes);
+        Confirm(Dialog, Existing);
+    });
+    Trigger("mnuSave");
+    QVERIFY2(Question.contains("existing.lgt already exists"), qPrintable(Question));
+    QVERIFY(BackInTheDialog);
+    QVERIFY(FileBytes(Existing).contains(" 77."));
+    QCOMPARE(m_Window->Document().sFilePath(), Std(Existing));
+    QVERIFY(!m_Window->Document().bModified());
+}
+
+void tst_frmMain::CaptionShowsTheNameAsItIs() {
+    // Qt would read each "[*]" as the place of its modified mark.
+    const QString Path = TempPath("Dusk[*]x [*][*].lgt");
+    WriteFixture(Path, {}, "Dusk");
+    m_Dialogs->QueueOpenFile(Path);
+    Trigger("mnuOpen");
+    QCOMPARE(m_Window->windowHandle()->title(), QString("Sunvane : dusk[*]x [*][*].lgt"));
 }
 
 void tst_frmMain::SwatchPickCleansTheEditedBoxFirst() {
