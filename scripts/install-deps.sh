@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     qt6-base-dev libgl-dev
     fontconfig fonts-dejavu-core fonts-urw-base35
-    xvfb xdotool x11-utils
+    xvfb xdotool x11-utils libx11-dev
     clang libclang-rt-14-dev
 )
 

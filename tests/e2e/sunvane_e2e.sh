@@ -2,25 +2,35 @@
 # Drives the real editor as a person would, on a virtual X server of its own:
 # start it with an empty settings folder, let the splash end (or click it),
 # close the tip, File > Open a copy of a fixture by typing its path into the
-# Open dialog, optionally type into the fields, File > Save, File > Quit; then
-# compare the saved bytes with the expected ones.
+# Open dialog, optionally type into the fields, File > Save, optionally edit
+# again, then File > Quit or the close box; then compare the saved bytes with
+# the expected ones.
 #
-#   sunvane_e2e.sh --program BIN --fixture FILE --expected FILE --work DIR
-#                  [--splash click|wait] [--type TEXT | --key KEYS]...
+#   sunvane_e2e.sh --program BIN --wm-delete BIN --fixture FILE --expected FILE
+#                  --work DIR [--splash click|wait] [--type TEXT | --key KEYS]...
+#                  [--edit KEYS] [--close-box KEYS]
 #
 # --type and --key are sent in that order after the Open, before the Save;
-# --key takes xdotool key names (Tab, ctrl+a). Everything the run writes (the
-# copy, settings, home, caches, logs and, on failure, a screenshot when
-# ImageMagick is there) stays in DIR, which is emptied first.
+# --key takes xdotool key names (Tab, ctrl+a). --edit KEYS are sent after the
+# Save. --close-box ends the run with the close box instead of File > Quit:
+# each of KEYS answers one save-changes question, which must come; after the
+# last the program must end, after each other one it must go on, and the close
+# box is used again. --wm-delete is the helper that sends the close box's
+# message. Everything the run writes (the copy, settings, home, caches, logs
+# and, on failure, a screenshot when ImageMagick is there) stays in DIR, which
+# is emptied first.
 set -uo pipefail
 
 Timeout=30 # seconds for anything to show up or go away
 
-program= fixture= expected= work= splash=click
+program= wm_delete= fixture= expected= work= splash=click edit= close_box=
 actions=()
 while [ $# -gt 0 ]; do
     case $1 in
     --program) program=$2 ;;
+    --wm-delete) wm_delete=$2 ;;
+    --edit) edit=$2 ;;
+    --close-box) close_box=$2 ;;
     --fixture) fixture=$2 ;;
     --expected) expected=$2 ;;
     --work) work=$2 ;;
@@ -33,7 +43,7 @@ while [ $# -gt 0 ]; do
     esac
     shift 2
 done
-for v in program fixture expected work; do
+for v in program wm_delete fixture expected work; do
     if [ -z "${!v}" ]; then
         echo "--$v is required" >&2
         exit 2
@@ -300,15 +310,45 @@ wait_for "save into $copy" saved
 has_caption "$caption" || fail "caption \"$(title_of "$main")\" after the Save, not \"$caption\""
 log "saved"
 
-# --- File > Quit: the program ends at once, with status 0.
-file_menu q
+# --- A change after the Save, which leaves the set modified.
+if [ -n "$edit" ]; then
+    focus "$main"
+    xdotool key --delay 20 $edit
+    log "edited: $edit"
+fi
+
 ended() { ! running; }
-wait_for "end of the program" ended
+if [ -z "$close_box" ]; then
+    # --- File > Quit: the program ends at once.
+    file_menu q
+    wait_for "end of the program" ended
+    log "quit"
+else
+    # --- The close box, as a window manager passes it on: the save-changes
+    # question each time, answered by the next key.
+    answers=($close_box)
+    for ((i = 0; i < ${#answers[@]}; i++)); do
+        alone
+        "$wm_delete" "$main" || fail "cannot send WM_DELETE_WINDOW to window $main"
+        wait_for "save-changes question \"Confirmation\" after the close box" titled "Confirmation"
+        question=$found
+        log "close box: the question came"
+        focus "$question"
+        xdotool key "${answers[i]}"
+        wait_for "end of the question" gone "$question"
+        if ((i + 1 < ${#answers[@]})); then
+            running || fail "the program ended after ${answers[i]}"
+            visible "$main" || fail "the main window went after ${answers[i]}"
+            log "answered ${answers[i]}: still running"
+        fi
+    done
+    wait_for "end of the program after ${answers[-1]}" ended
+    log "answered ${answers[-1]}: ended"
+fi
 wait "$app_pid"
 status=$?
 app_pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-log "quit"
 
 # --- The bytes, and nothing else left beside them (no temporary file).
 if ! cmp -s "$expected" "$copy"; then
