@@ -22,10 +22,12 @@ QString FirstSelected(QFileDialog& Dialog) {
 // Provider outlives Dialog.
 void SetUpFileDialog(QFileDialog& Dialog, clsFileIconProvider& Provider, const QString& Title,
                      const QString& Filter, const QString& StartDir) {
+    Dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // After the option: Qt ignores a provider given while a native dialog is
+    // to stand in for its own widgets.
     Dialog.setIconProvider(&Provider);
     Dialog.setWindowTitle(Title);
     Dialog.setWindowModality(Qt::ApplicationModal);
-    Dialog.setOption(QFileDialog::DontUseNativeDialog);
     Dialog.setNameFilter(NameFilter(Filter));
     Dialog.setDirectory(StartDir);
     // No checks: a typed name comes back whether or not such a file exists.
