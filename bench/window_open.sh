@@ -172,6 +172,12 @@ hex() { printf '0x%x' "$1"; }
 # The stamp of the first line of the map log after line $1 that matches $2.
 stamp_after() { tail -n +"$(($1 + 1))" "$scratch/maps" | awk -v re="$2" '$0 ~ re { print $1; exit }'; }
 logged_after() { [ -n "$(stamp_after "$1" "$2")" ]; }
+# No popup (a menu, the name box's completion list) is on the screen, by the
+# map log: while one is, it has the keyboard.
+no_popup() {
+    awk '$2 == "map" && $4 == "YES" { up[$3] = 1 } $2 == "unmap" { delete up[$3] }
+        END { for (w in up) exit 1 }' "$scratch/maps"
+}
 
 size_of() { xwininfo -id "$1" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 
@@ -198,8 +204,8 @@ open_once() {
     pressed=$(now_us)
     xdotool key Return
     wait_for 30 logged_after "$lines" " unmap $(hex "$dialog") " || fail "the Open dialog stays"
-    # The first popup mapped from now on: input waits until the read has ended,
-    # and the name box's completion list has gone with the dialog.
+    wait_for 30 no_popup || fail "the completion list of the Open dialog stays"
+    # The first popup mapped from now on: input waits until the read has ended.
     lines=$(wc -l <"$scratch/maps")
     xdotool windowfocus "$main" key alt+f
     wait_for 120 logged_after "$lines" " map 0x[0-9a-f]+ YES" || fail "no File menu after the open"
