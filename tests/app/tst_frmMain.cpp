@@ -898,6 +898,7 @@ void tst_frmMain::ReadKeepsEveryBoxInStep() {
     Trigger("mnuOpen");
     Reading = false;
     modPendingEvents::SetPendingEventsHook(nullptr);
+    PassDriver::Queued = {};
 
     QVERIFY2(Faults.isEmpty(), qPrintable(Faults.join("\n")));
     QVERIFY(PassDriver::Passes >= 3);
