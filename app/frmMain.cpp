@@ -364,17 +364,11 @@ void frmMain::lblHyperLink_Click() {
 // The document's events.
 
 void frmMain::SlotChanged(int Index) {
-    const QString Shown = Text(m_Document.Slot(Index));
-    if (m_txtColor[Index]->text() != Shown) {
-        m_txtColor[Index]->setText(Shown);
-    }
+    m_Boxes.SlotChanged(Index);
 }
 
 void frmMain::SetNameChanged() {
-    const QString Shown = Text(m_Document.sSetName());
-    if (m_txtSet->text() != Shown) {
-        m_txtSet->setText(Shown);
-    }
+    m_Boxes.SetNameChanged();
 }
 
 void frmMain::SwatchChanged(int Row, std::int32_t Color) {
@@ -510,7 +504,10 @@ bool frmMain::OpenLightFile() {
     }
     const std::string PathBefore = m_Document.sFilePath();
     m_Document.sFilePath(Path.toStdString());
-    return !Succeeded(m_Document.ReadLightFile(), PathBefore);
+    // The boxes show the file's texts once it has been read, and whenever the
+    // window paints meanwhile.
+    const FileResult Read = m_Boxes.WhileReading([this] { return m_Document.ReadLightFile(); });
+    return !Succeeded(Read, PathBefore);
 }
 
 void frmMain::picColor_Click(int Index) {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "clsDeferredBoxes.h"
 #include "clsLightingSet.h"
 #include "clsLightingSetView.h"
 
@@ -94,4 +95,6 @@ private:
     std::array<clsTextBox*, clsLightingSet::SlotCount> m_txtColor{};
     std::array<clsPictureBox*, clsLightingSet::ColourRowCount> m_picColor{};
     clsLabel* m_lblHyperLink = nullptr;
+    // The boxes' side of SlotChanged and SetNameChanged.
+    clsDeferredBoxes m_Boxes{m_Document, m_txtColor, m_txtSet};
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <utility>
 
 #include "modPendingEvents.h"
 
@@ -12,6 +13,9 @@ constexpr qint64 IntervalMs = 20;
 // The splitter calls once per character: reading the clock on every call
 // would cost more than the splitting, so only every 256th call looks at it.
 constexpr unsigned CallsPerClockCheck = 256;
+
+std::function<void()> BeforePass;
+int PassDepth = 0;
 } // namespace
 
 void ProcessPendingEvents() {
@@ -24,9 +28,27 @@ void ProcessPendingEvents() {
         return;
     }
     SinceLast.start();
-    if (QCoreApplication::instance() != nullptr) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    RunPass();
+}
+
+void RunPass() {
+    if (QCoreApplication::instance() == nullptr) {
+        return;
     }
+    if (BeforePass) {
+        BeforePass();
+    }
+    ++PassDepth;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    --PassDepth;
+}
+
+std::function<void()> SetBeforePass(std::function<void()> Handler) {
+    return std::exchange(BeforePass, std::move(Handler));
+}
+
+bool InPass() {
+    return PassDepth > 0;
 }
 
 void Install() {

@@ -1,6 +1,8 @@
 // Lets the window repaint while a long file read is under way.
 #pragma once
 
+#include <functional>
+
 namespace modPendingEventsHook {
 
 // Gives the lighting-set library a pending-events hook that runs Qt's queued
@@ -12,5 +14,16 @@ void Install();
 
 // The hook itself.
 void ProcessPendingEvents();
+
+// One pass, whatever the time: the handler given to SetBeforePass, then Qt's
+// pending events other than user input.
+void RunPass();
+
+// Handler runs at the start of every pass, before any event is handled (an
+// empty one: nothing). Gives the handler it replaces.
+std::function<void()> SetBeforePass(std::function<void()> Handler);
+
+// True while a pass runs, in whatever it calls too.
+bool InPass();
 
 } // namespace modPendingEventsHook

@@ -73,6 +73,59 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
+// The first box of Window that does not show what the document holds, as
+// "name: shown / held"; empty when every box does.
+QString OutOfStep(frmMain& Window) {
+    const clsLightingSet& Set = Window.Document();
+    for (int I = 0; I < clsLightingSet::SlotCount; ++I) {
+        if (Std(Window.txtColor(I)->text()) != Set.Slot(I)) {
+            return QString("txtColor(%1): %2 / %3")
+                .arg(I)
+                .arg(Window.txtColor(I)->text(), QString::fromStdString(Set.Slot(I)));
+        }
+    }
+    if (Std(Window.txtSet()->text()) != Set.sSetName()) {
+        return "txtSet: " + Window.txtSet()->text();
+    }
+    return {};
+}
+
+// Stands in for the splitter's pending-events hook: a pass at its 1st, 2nd,
+// 4th, 8th... call, however much of the file a call stands for, and before
+// each pass a queued call for it to run.
+namespace PassDriver {
+unsigned Calls = 0;
+int Passes = 0;
+std::function<void()> Queued;
+
+void Hook() {
+    ++Calls;
+    if ((Calls & (Calls - 1)) != 0) {
+        return;
+    }
+    ++Passes;
+    QMetaObject::invokeMethod(qApp, Queued, Qt::QueuedConnection);
+    modPendingEventsHook::RunPass();
+}
+} // namespace PassDriver
+
+// Looks at every paint of the watched boxes.
+class clsPaintWatch : public QObject {
+public:
+    explicit clsPaintWatch(std::function<void(QWidget*)> OnPaint) : m_OnPaint(std::move(OnPaint)) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint) {
+            m_OnPaint(static_cast<QWidget*>(Watched));
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> m_OnPaint;
+};
+
 } // namespace
 
 class tst_frmMain : public QObject {
@@ -117,6 +170,7 @@ private slots:
     void CaptionShowsTheNameAsItIs();
     void SwatchPickCleansTheEditedBoxFirst();
     void PendingEventsHookRunsQueuedWork();
+    void ReadKeepsEveryBoxInStep();
 
 private:
     QString TempPath(const QString& Name) const { return m_Dir->filePath(Name); }
@@ -1054,6 +1108,113 @@ void tst_frmMain::PendingEventsHookRunsQueuedWork() {
     }
     modPendingEvents::SetPendingEventsHook(nullptr);
     QVERIFY(Ran);
+}
+
+// A long read puts a text hundreds of thousands of times; the boxes need not
+// follow every put, but whenever the window paints or anything else runs,
+// and once the read has ended, each shows the document's text, and none puts
+// an old text back into the document.
+void tst_frmMain::ReadKeepsEveryBoxInStep() {
+    QByteArray Text = "\\\\lighting set file\r\n\r\nLightingSet \"First name\"\r\n\r\n";
+    for (int n = 0; n < 4000; ++n) {
+        Text += QString(" suncolor %1.%2 %3.%4 %5.25\r\n suninclination %6\r\n")
+                    .arg(n % 256)
+                    .arg(n * 7919 % 1000000)
+                    .arg((n + 1) % 256)
+                    .arg(n % 1000)
+                    .arg(n % 7)
+                    .arg(n % 90)
+                    .toLatin1();
+        if (n == 2000) {
+            Text += "LightingSet \"Second name\"\r\n";
+        }
+    }
+    Text += " sunspecular 300.1 abc 7x\r\n"; // for the value rules at the end
+    const QString Path = TempPath("many.lgt");
+    QVERIFY(WriteBytes(Path, Text));
+    clsLightingSet Plain;
+    Plain.sFilePath(Std(Path));
+    QVERIFY(Plain.ReadLightFile().Ok());
+
+    frmMain& Window = *m_Window;
+    clsLightingSet& Set = Window.Document();
+    bool Reading = false;
+    int PaintsWhileReading = 0;
+    QStringList Faults;
+    clsPaintWatch Watch([&](QWidget* Box) {
+        if (!Reading) {
+            return;
+        }
+        ++PaintsWhileReading;
+        const QString Shown = static_cast<QLineEdit*>(Box)->text();
+        int Index = 0;
+        while (Index < clsLightingSet::SlotCount && Window.txtColor(Index) != Box) {
+            ++Index;
+        }
+        const std::string Held = Box == Window.txtSet() ? Set.sSetName() : Set.Slot(Index);
+        if (Std(Shown) != Held) {
+            Faults << QString("%1 painted %2").arg(Box->objectName(), Shown);
+        }
+    });
+    Window.txtSet()->installEventFilter(&Watch);
+    for (int I = 0; I < clsLightingSet::SlotCount; ++I) {
+        Box(I)->installEventFilter(&Watch);
+    }
+
+    // Each pass: the boxes in step, and a put shows at once; in the first pass
+    // after slot 12 has changed, a key typed at the end of its box adds to the
+    // current text.
+    std::string Seen12 = Set.Slot(12);
+    bool Typed = false;
+    PassDriver::Calls = 0;
+    PassDriver::Passes = 0;
+    PassDriver::Queued = [&] {
+        if (const QString Fault = OutOfStep(Window); !Fault.isEmpty()) {
+            Faults << "in a pass, " + Fault;
+        }
+        // A put made here shows at once.
+        Set.Slot(27, "123456");
+        if (Box(27)->text() != "123456") {
+            Faults << "in a pass, a put not shown: " + Box(27)->text();
+        }
+        Set.Slot(27, Plain.Slot(27));
+        const std::string Now = Set.Slot(12);
+        if (!Typed && Now != Seen12 && Now.size() < 3) {
+            Typed = true;
+            Box(12)->end(false);
+            QTest::keyClick(Box(12), Qt::Key_9);
+            if (Set.Slot(12) != Now + "9") {
+                Faults << "typed into " + QString::fromStdString(Now) + ", got " +
+                              QString::fromStdString(Set.Slot(12));
+            }
+        }
+        Seen12 = Now;
+    };
+    modPendingEvents::SetPendingEventsHook(&PassDriver::Hook);
+    m_Dialogs->QueueOpenFile(Path);
+    Reading = true;
+    Trigger("mnuOpen");
+    Reading = false;
+    modPendingEvents::SetPendingEventsHook(nullptr);
+    PassDriver::Queued = {};
+
+    QVERIFY2(Faults.isEmpty(), qPrintable(Faults.join("\n")));
+    QVERIFY(PassDriver::Passes >= 3);
+    QVERIFY(PaintsWhileReading > 0);
+    QVERIFY(Typed);
+    // The read's outcome is the plain read's: no box gave an old text back.
+    QVERIFY2(OutOfStep(Window).isEmpty(), qPrintable(OutOfStep(Window)));
+    for (int I = 0; I < clsLightingSet::SlotCount; ++I) {
+        QCOMPARE(Set.Slot(I), Plain.Slot(I));
+    }
+    QCOMPARE(Set.sSetName(), std::string("Second name"));
+    QVERIFY(!Set.bModified());
+
+    // After the read a change shows at once again.
+    Set.Slot(3, "42");
+    QCOMPARE(Box(3)->text(), QString("42"));
+    Set.sSetName("Third");
+    QCOMPARE(Window.txtSet()->text(), QString("Third"));
 }
 
 QTEST_MAIN(tst_frmMain)
