@@ -2,9 +2,10 @@
 // words and are each a word of their own; every other character (tab, quote,
 // minus, letters, digits) is a word character.
 //
-// The scan comes in two forms. ForEachWord and ForEachFileWord hand each word
-// to a sink as they find it and keep nothing, so that a line of millions of
-// words costs no memory; SplitWords collects the words of one line.
+// The scan comes in two forms. ForEachWord (one line) and ForEachFileLine
+// (every line of a file's bytes) hand each word to a sink as they find it and
+// keep nothing, so that a line of millions of words costs no memory;
+// SplitWords collects the words of one line.
 #pragma once
 
 #include <algorithm>
