@@ -208,12 +208,17 @@ FileResult clsLightingSet::ReadLightFile() {
     }
     RaiseCaptionChanged(Caption);
     ReadReservedBytes(Bytes);
+    // The file's bytes go first, so that giving back the name's spare room
+    // never holds both at once.
+    std::string().swap(Bytes);
+    m_SetName.shrink_to_fit();
     return FileResult::Success();
 }
 
 void clsLightingSet::ReadLightBytes(std::string_view Bytes) {
     ReserveForRead(Bytes);
     ReadReservedBytes(Bytes);
+    m_SetName.shrink_to_fit();
 }
 
 // Whatever runs while the scan lets the window handle its events acts on the

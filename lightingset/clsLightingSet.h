@@ -108,7 +108,8 @@ private:
     static bool IsSlotIndex(int Index);
 
     // Makes the room that a read of Bytes needs for the set name and the
-    // slots, so that the read itself allocates nothing.
+    // slots, so that the read itself allocates nothing. What the name does
+    // not use is given back once the read is over.
     void ReserveForRead(std::string_view Bytes);
     // ReadLightBytes once that room is made.
     void ReadReservedBytes(std::string_view Bytes);
