@@ -1,15 +1,16 @@
 // The .lgt reader, writer and word splitter on the default file and on large
-// generated files. The reader's goals: at least 150 MB/s on the 16 MB file,
-// and time that grows linearly with the size.
+// generated files. The reader's goals: at least twice the speed of wc -w on
+// the 16 MB file (bench/reader_ratio.sh measures both in one run), and time
+// that grows linearly with the size.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <stdlib.h>
 #include <string>
 
+#include "KeyLineFile.h"
 #include "clsLightingSet.h"
 #include "modWordSplitter.h"
 
@@ -47,27 +48,6 @@ std::string SaveFile(const std::string& Name, const std::string& Bytes) {
     const std::string Path = Folder() / Name;
     std::ofstream(Path, std::ios::binary) << Bytes;
     return Path;
-}
-
-// Key lines of every kind with changing values, as a writer would lay them
-// out, until the text is Size bytes long.
-std::string KeyLines(std::size_t Size) {
-    static const char* const Keys[] = {"suncolor",       "sunspecular",
-                                       "ambientcolor",   "terrainambientcolor",
-                                       "suninclination", "sunrotation"};
-    std::string Text = "\\\\lighting set file\r\n\r\nLightingSet \"Generated set\"\r\n\r\n";
-    char Line[128];
-    for (unsigned n = 0; Text.size() < Size; ++n) {
-        const unsigned k = n % 6;
-        const int Values = k < 4 ? 3 : 1;
-        int Used = std::snprintf(Line, sizeof Line, " %s", Keys[k]);
-        for (int v = 0; v < Values; ++v) {
-            Used += std::snprintf(Line + Used, sizeof Line - Used, " %u.%06u", (n + v) % 256,
-                                  (n * 7919 + v) % 1000000);
-        }
-        Text.append(Line, static_cast<std::size_t>(Used)).append("\r\n\r\n");
-    }
-    return Text;
 }
 
 // One key line of a million values.
@@ -121,7 +101,7 @@ void BM_WriteDefaultSet(benchmark::State& State) {
 BENCHMARK(BM_WriteDefaultSet)->Unit(benchmark::kMicrosecond);
 
 void BM_SplitWords1MB(benchmark::State& State) {
-    std::string Line = KeyLines(MB);
+    std::string Line = KeyLineFile::Text(MB);
     for (char& c : Line) {
         if (c == '\r' || c == '\n') {
             c = ' ';
@@ -138,7 +118,7 @@ BENCHMARK(BM_SplitWords1MB)->Unit(benchmark::kMillisecond);
 
 void BM_ReadKeyLines(benchmark::State& State) {
     const std::size_t Size = static_cast<std::size_t>(State.range(0)) * MB;
-    const std::string Text = KeyLines(Size);
+    const std::string Text = KeyLineFile::Text(Size);
     const std::string Path = SaveFile("keys-" + std::to_string(State.range(0)) + ".lgt", Text);
     ReadFile(State, Path, Text.size());
 }

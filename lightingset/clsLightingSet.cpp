@@ -1,9 +1,9 @@
 #include "clsLightingSet.h"
 
+#include <algorithm>
 #include <cassert>
+#include <new>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "clsLightingSetView.h"
 #include "modColorValue.h"
@@ -43,10 +43,6 @@ bool clsLightingSet::IsSlotIndex(int Index) {
     return Index >= 0 && Index < SlotCount;
 }
 
-std::size_t clsLightingSet::SlotLength(int Index) {
-    return Index < IntegerSlotCount ? 3 : modValueRules::FractionDigits;
-}
-
 const std::string& clsLightingSet::Slot(int Index) const {
     if (!IsSlotIndex(Index)) {
         return EmptyText;
@@ -54,15 +50,23 @@ const std::string& clsLightingSet::Slot(int Index) const {
     return m_Slots[Index];
 }
 
-void clsLightingSet::Slot(int Index, const std::string& Text) {
+void clsLightingSet::Slot(int Index, std::string_view Text) {
     if (!IsSlotIndex(Index)) {
         return;
     }
     const std::string_view Cut = modString::LeftChars(Text, SlotLength(Index));
-    if (Cut == m_Slots[Index]) {
-        return;
+    std::string& Held = m_Slots[Index];
+    if (Cut.size() == Held.size()) {
+        if (modString::SameShortText(Cut, Held)) {
+            return;
+        }
+        // A text of the same length needs no call: the common case of a
+        // read, where every fraction has six digits. A view of the same
+        // length into the slot's own text would be that text itself.
+        std::copy(Cut.begin(), Cut.end(), Held.data());
+    } else {
+        Held.assign(Cut);
     }
-    m_Slots[Index].assign(Cut);
     m_Modified = true;
     RaiseSlotChanged(Index);
 }
@@ -72,6 +76,32 @@ void clsLightingSet::sSetName(const std::string& Name) {
         return;
     }
     m_SetName = Name;
+    SetNameStored();
+}
+
+void clsLightingSet::sSetNameFromFile(std::initializer_list<std::string_view> Pieces) {
+    const std::string_view Name = m_SetName;
+    std::size_t Size = 0;
+    bool Same = true;
+    for (const std::string_view Piece : Pieces) {
+        const std::size_t PieceSize = modCp1252::DecodedSize(Piece);
+        Same = Same && Size + PieceSize <= Name.size() &&
+               modCp1252::DecodesTo(Piece, Name.substr(Size, PieceSize));
+        Size += PieceSize;
+    }
+    if (Same && Size == Name.size()) {
+        return;
+    }
+    // Within the room that ReserveForRead made, this allocates nothing.
+    m_SetName.resize(Size);
+    char* Out = m_SetName.data();
+    for (const std::string_view Piece : Pieces) {
+        Out = modCp1252::DecodeTo(Piece, Out);
+    }
+    SetNameStored();
+}
+
+void clsLightingSet::SetNameStored() {
     m_Modified = true;
     RaiseSetNameChanged();
 }
@@ -160,34 +190,52 @@ FileResult clsLightingSet::LightFileBytes(std::string& Bytes) const {
     return FileResult::Success();
 }
 
-// The whole file is read before the document is touched, so a file that
-// cannot be read changes nothing.
+// The whole file is read, and the room for what the read stores is made,
+// before the document is touched, so a file that cannot be read changes
+// nothing.
 FileResult clsLightingSet::ReadLightFile() {
     const std::string Path = m_FilePath;
     std::string Bytes;
     if (FileResult Read = modLightFile::ReadWholeFile(Path, Bytes); !Read) {
         return Read;
     }
-    RaiseCaptionChanged(FileCaption(modLightFile::StoredFileName(Path)));
-    ReadLightBytes(std::move(Bytes));
+    std::string Caption;
+    try {
+        ReserveForRead(Bytes);
+        Caption = FileCaption(modLightFile::StoredFileName(Path));
+    } catch (const std::bad_alloc&) {
+        return modLightFile::NotEnoughMemory(Path);
+    }
+    RaiseCaptionChanged(Caption);
+    ReadReservedBytes(Bytes);
+    // The file's bytes go first, so that giving back the name's spare room
+    // never holds both at once.
+    std::string().swap(Bytes);
+    m_SetName.shrink_to_fit();
     return FileResult::Success();
 }
 
-// The read works on its own copy of the text: whatever runs while the
-// splitter lets the window handle its events acts on the document as it
-// stands, and the read goes on.
-void clsLightingSet::ReadLightBytes(std::string Bytes) {
-    const std::string Text = modCp1252::Decode(std::move(Bytes));
-    std::vector<clsWord> Words;
-    std::string_view Rest = Text;
-    std::string_view Line;
-    while (modLightFile::NextLine(Rest, Line)) {
-        modLightFile::ReadLightLine(*this, Line, Words);
-    }
+void clsLightingSet::ReadLightBytes(std::string_view Bytes) {
+    ReserveForRead(Bytes);
+    ReadReservedBytes(Bytes);
+    m_SetName.shrink_to_fit();
+}
+
+// Whatever runs while the scan lets the window handle its events acts on the
+// document as it stands, and the read goes on.
+void clsLightingSet::ReadReservedBytes(std::string_view Bytes) {
+    modLightFile::ReadLightText(*this, Bytes);
     for (int Index = 0; Index < SlotCount; ++Index) {
         NormalizeField(Index);
     }
     m_Modified = false;
+}
+
+void clsLightingSet::ReserveForRead(std::string_view Bytes) {
+    m_SetName.reserve(std::max(m_SetName.size(), modLightFile::SetNameRoom(Bytes)));
+    for (int Index = 0; Index < SlotCount; ++Index) {
+        m_Slots[Index].reserve(SlotLength(Index) * modCp1252::LongestForm);
+    }
 }
 
 // The row's channels as the value rules would leave them, so that a repaint

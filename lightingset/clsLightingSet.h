@@ -12,10 +12,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "FileResult.h"
+#include "modValueRules.h"
 
 class clsLightingSetView;
 
@@ -37,12 +41,22 @@ public:
     // (slots 14-27); when the result differs from the slot's text it is stored,
     // bModified becomes true and SlotChanged is raised.
     const std::string& Slot(int Index) const;
-    void Slot(int Index, const std::string& Text);
+    void Slot(int Index, std::string_view Text);
+
+    // The most characters that slot Index holds: 3, or 6 for a fraction.
+    static constexpr std::size_t SlotLength(int Index) {
+        return Index < IntegerSlotCount ? 3 : modValueRules::FractionDigits;
+    }
 
     // The set name; a put of a different name stores it, sets bModified (a
     // renamed set has unsaved changes) and raises SetNameChanged.
     const std::string& sSetName() const { return m_SetName; }
     void sSetName(const std::string& Name);
+
+    // sSetName for a name that a file holds in its code page (Windows-1252):
+    // the bytes of Pieces, joined. They are decoded straight into the
+    // document's own text, so that a long name is never held twice.
+    void sSetNameFromFile(std::initializer_list<std::string_view> Pieces);
 
     // The current file path; empty until the set was saved or opened.
     const std::string& sFilePath() const { return m_FilePath; }
@@ -71,15 +85,18 @@ public:
     FileResult LightFileBytes(std::string& Bytes) const;
 
     // Reads the file sFilePath into the set, then runs the value rules over
-    // every slot and clears bModified. The whole file is read first: on
-    // failure ("Cannot open <path>: <reason>", or "Cannot read ...") nothing
-    // of the document has changed and nothing is raised.
+    // every slot and clears bModified. The whole file is read first, and the
+    // memory that the read needs is taken before the document changes: on
+    // failure ("Cannot open <path>: <reason>", "Cannot read <path>: not
+    // enough memory", or another "Cannot read ...") nothing of the document
+    // has changed and nothing is raised. Only regular files are read.
     FileResult ReadLightFile();
 
     // What ReadLightFile does with the bytes of the file once it has them:
     // reads them into the set, runs the value rules and clears bModified. It
-    // raises no caption and cannot fail.
-    void ReadLightBytes(std::string Bytes);
+    // raises no caption. It fails only by std::bad_alloc, thrown before the
+    // document changes.
+    void ReadLightBytes(std::string_view Bytes);
 
     // The default text of a slot.
     static const char* DefaultSlotText(int Index);
@@ -89,7 +106,15 @@ public:
 
 private:
     static bool IsSlotIndex(int Index);
-    static std::size_t SlotLength(int Index);
+
+    // Makes the room that a read of Bytes needs for the set name and the
+    // slots, so that the read itself allocates nothing. What the name does
+    // not use is given back once the read is over.
+    void ReserveForRead(std::string_view Bytes);
+    // ReadLightBytes once that room is made.
+    void ReadReservedBytes(std::string_view Bytes);
+    // What every new set name brings: bModified and SetNameChanged.
+    void SetNameStored();
 
     std::int32_t RowColour(int Row) const;
 

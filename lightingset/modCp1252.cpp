@@ -24,6 +24,44 @@ std::uint32_t CodeOfByte(unsigned char Byte) {
     return Byte;
 }
 
+// The UTF-8 form of every byte above 0x7F, made once: decoding then costs a
+// look-up and a copy per byte.
+struct Utf8Form {
+    std::array<char, 3> Bytes;
+    std::uint8_t Length;
+};
+
+const std::array<Utf8Form, 128>& HighForms() {
+    static const std::array<Utf8Form, 128> Forms = [] {
+        std::array<Utf8Form, 128> Made{};
+        for (unsigned Byte = 0x80; Byte <= 0xFF; ++Byte) {
+            std::string Text;
+            modString::AppendChar(CodeOfByte(static_cast<unsigned char>(Byte)), Text);
+            Utf8Form& Form = Made[Byte - 0x80];
+            std::memcpy(Form.Bytes.data(), Text.data(), Text.size());
+            Form.Length = static_cast<std::uint8_t>(Text.size());
+        }
+        return Made;
+    }();
+    return Forms;
+}
+
+// The length of the plain ASCII front of Bytes; most files are ASCII only, so
+// it looks for a high bit eight bytes at a time.
+std::size_t AsciiFront(std::string_view Bytes) {
+    std::size_t Pos = 0;
+    for (std::uint64_t Eight = 0; Pos + 8 <= Bytes.size(); Pos += 8) {
+        std::memcpy(&Eight, Bytes.data() + Pos, 8);
+        if ((Eight & 0x8080808080808080u) != 0) {
+            break;
+        }
+    }
+    while (Pos < Bytes.size() && static_cast<unsigned char>(Bytes[Pos]) < 0x80) {
+        ++Pos;
+    }
+    return Pos;
+}
+
 // The byte for a code point, or -1 when Windows-1252 has none.
 int ByteOfCode(std::uint32_t Code) {
     if (Code < 0x80 || (Code >= 0xA0 && Code <= 0xFF)) {
@@ -46,32 +84,56 @@ std::string Hex(unsigned Value, int Digits) {
 } // namespace
 
 std::string Decode(std::string Bytes) {
-    // Most files are plain ASCII: look for a high bit eight bytes at a time.
-    std::size_t Pos = 0;
-    for (std::uint64_t Eight = 0; Pos + 8 <= Bytes.size(); Pos += 8) {
-        std::memcpy(&Eight, Bytes.data() + Pos, 8);
-        if ((Eight & 0x8080808080808080u) != 0) {
-            break;
-        }
-    }
-    while (Pos < Bytes.size() && static_cast<unsigned char>(Bytes[Pos]) < 0x80) {
-        ++Pos;
-    }
-    if (Pos == Bytes.size()) {
+    if (AsciiFront(Bytes) == Bytes.size()) {
         return Bytes;
     }
-    std::string Text;
-    Text.reserve(Bytes.size() + (Bytes.size() - Pos) * 2);
-    Text.append(Bytes, 0, Pos);
-    for (; Pos < Bytes.size(); ++Pos) {
+    std::string Text(DecodedSize(Bytes), '\0');
+    DecodeTo(Bytes, Text.data());
+    return Text;
+}
+
+std::size_t DecodedSize(std::string_view Bytes) {
+    std::size_t Size = Bytes.size();
+    for (std::size_t Pos = AsciiFront(Bytes); Pos < Bytes.size(); ++Pos) {
         const auto Byte = static_cast<unsigned char>(Bytes[Pos]);
-        if (Byte < 0x80) {
-            Text += static_cast<char>(Byte);
-        } else {
-            modString::AppendChar(CodeOfByte(Byte), Text);
+        if (Byte >= 0x80) {
+            Size += HighForms()[Byte - 0x80].Length - 1;
         }
     }
-    return Text;
+    return Size;
+}
+
+char* DecodeTo(std::string_view Bytes, char* Out) {
+    const std::size_t Ascii = AsciiFront(Bytes);
+    std::memcpy(Out, Bytes.data(), Ascii);
+    Out += Ascii;
+    for (std::size_t Pos = Ascii; Pos < Bytes.size(); ++Pos) {
+        const auto Byte = static_cast<unsigned char>(Bytes[Pos]);
+        if (Byte < 0x80) {
+            *Out++ = static_cast<char>(Byte);
+        } else {
+            const Utf8Form& Form = HighForms()[Byte - 0x80];
+            std::memcpy(Out, Form.Bytes.data(), Form.Length);
+            Out += Form.Length;
+        }
+    }
+    return Out;
+}
+
+bool DecodesTo(std::string_view Bytes, std::string_view Text) {
+    std::size_t At = 0;
+    for (const char c : Bytes) {
+        const auto Byte = static_cast<unsigned char>(c);
+        const std::string_view Form = Byte < 0x80
+                                          ? std::string_view(&c, 1)
+                                          : std::string_view(HighForms()[Byte - 0x80].Bytes.data(),
+                                                             HighForms()[Byte - 0x80].Length);
+        if (Text.substr(At, Form.size()) != Form) {
+            return false;
+        }
+        At += Form.size();
+    }
+    return At == Text.size();
 }
 
 bool Encode(std::string_view Text, std::string& Bytes, std::string& Problem) {

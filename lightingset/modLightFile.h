@@ -1,14 +1,12 @@
 // The .lgt file format: the fifteen lines that the writer produces, the
-// handling of one line by the reader, and reading a whole file from disk.
+// reading of a file's lines into a set, and reading a whole file from disk.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "FileResult.h"
-#include "clsWord.h"
 
 class clsLightingSet;
 
@@ -27,18 +25,23 @@ std::string StoredFileName(const std::string& Path);
 std::string LightFileText(const clsLightingSet& Set, const std::string& SetName);
 
 // Reads the whole file Path into Bytes. Fails, with a message that names the
-// path and the reason, when the file cannot be opened or read, is a folder or
-// is larger than MaxFileSize.
+// path and the reason, when the file cannot be opened or read, is no regular
+// file (a folder, a pipe, a device), is larger than MaxFileSize, or there is
+// not enough memory for it. Never waits for a writer.
 FileResult ReadWholeFile(const std::string& Path, std::string& Bytes);
 
-// Takes the next line off the front of Text into Line: CR LF, a lone LF and a
-// lone CR each end a line, and a last line may have no line end. False when
-// Text is used up.
-bool NextLine(std::string_view& Text, std::string_view& Line);
+// The failure of a read of Path for which there is not enough memory.
+FileResult NotEnoughMemory(const std::string& Path);
 
-// Reads one line of a .lgt file into Set: the set name from a "LightingSet"
-// line, values from a key line; any other line is passed over. Words is
-// working storage, reused from line to line.
-void ReadLightLine(clsLightingSet& Set, std::string_view Line, std::vector<clsWord>& Words);
+// The most room in bytes that a set name read from Bytes can take once
+// decoded, so that a reader can make that room before it changes anything.
+std::size_t SetNameRoom(std::string_view Bytes);
+
+// Reads the bytes of a .lgt file into Set line by line: the set name from a
+// "LightingSet" line, values from a key line; any other line is passed over.
+// CR LF, a lone LF and a lone CR each end a line, and a last line may have no
+// line end. Nothing is kept per line or per word; the scan lets the window
+// handle its pending events as the word splitter does.
+void ReadLightText(clsLightingSet& Set, std::string_view Bytes);
 
 } // namespace modLightFile

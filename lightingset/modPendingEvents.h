@@ -3,6 +3,8 @@
 // installs it and the call does nothing.
 #pragma once
 
+#include <cstddef>
+
 namespace modPendingEvents {
 
 using Hook = void (*)();
@@ -19,6 +21,18 @@ void SetPendingEventsHook(Hook hook);
 // Calls the installed hook, if any.
 inline void ProcessPendingEvents() {
     if (const Hook Installed = Detail::InstalledHook; Installed != nullptr) {
+        Installed();
+    }
+}
+
+// The same as Times calls of ProcessPendingEvents() in a row, at the cost of
+// one when no hook is installed.
+inline void ProcessPendingEvents(std::size_t Times) {
+    for (; Times > 0; --Times) {
+        const Hook Installed = Detail::InstalledHook;
+        if (Installed == nullptr) {
+            return;
+        }
         Installed();
     }
 }

@@ -154,11 +154,7 @@ std::size_t CharCount(const std::string& Text) {
     return Count;
 }
 
-std::string_view LeftChars(std::string_view Text, std::size_t Count) {
-    // No text has more characters than bytes.
-    if (Text.size() <= Count) {
-        return Text;
-    }
+std::string_view Detail::LeftCharsOfLonger(std::string_view Text, std::size_t Count) {
     std::size_t Pos = 0;
     for (std::size_t n = 0; n < Count && Pos < Text.size(); ++n) {
         Pos += SequenceLength(Text, Pos);

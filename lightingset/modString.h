@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace modString {
 
@@ -35,9 +37,72 @@ void AppendChar(std::uint32_t Code, std::string& Out);
 // UTF-8 sequence counts as one character of its own.
 std::size_t CharCount(const std::string& Text);
 
+namespace Detail {
+std::string_view LeftCharsOfLonger(std::string_view Text, std::size_t Count);
+}
+
 // The first Count characters of Text, a view into it; never splits a
 // character.
-std::string_view LeftChars(std::string_view Text, std::size_t Count);
+inline std::string_view LeftChars(std::string_view Text, std::size_t Count) {
+    // No text has more characters than bytes.
+    return Text.size() <= Count ? Text : Detail::LeftCharsOfLonger(Text, Count);
+}
+
+namespace Detail {
+// The first Width bytes at Data, as one number.
+template <std::size_t Width> inline std::uint64_t Piece(const char* Data) {
+    std::uint64_t Bits = 0;
+    std::memcpy(&Bits, Data, Width);
+    return Bits;
+}
+
+// Calls Take(Front, Back) for a text of 1 to 16 bytes: two pieces, one from
+// the front and one from the back, that cover every byte between them;
+// overlapping does no harm to a comparison or an OR. The steps are the same
+// for texts of nearly every length, so that texts of changing lengths (the
+// values of a file) bring no loop exit to mispredict.
+template <class TakeType> inline auto Pieces(std::string_view Text, TakeType&& Take) {
+    const char* Data = Text.data();
+    const std::size_t Size = Text.size();
+    if (Size >= 8) {
+        return Take(Piece<8>(Data), Piece<8>(Data + Size - 8));
+    }
+    if (Size >= 4) {
+        return Take(Piece<4>(Data), Piece<4>(Data + Size - 4));
+    }
+    // 1 to 3 bytes: the first, the middle and the last cover them all.
+    return Take(Piece<1>(Data) | (Piece<1>(Data + Size / 2) << 8), Piece<1>(Data + Size - 1));
+}
+} // namespace Detail
+
+// Whether A and B hold the same bytes. For the short texts of slots and keys,
+// where a call to memcmp costs more than the comparison.
+inline bool SameShortText(std::string_view A, std::string_view B) {
+    if (A.size() != B.size()) {
+        return false;
+    }
+    if (A.empty()) {
+        return true;
+    }
+    if (A.size() > 16) {
+        return A == B;
+    }
+    const auto [AFront, ABack] =
+        Detail::Pieces(A, [](std::uint64_t F, std::uint64_t L) { return std::pair(F, L); });
+    const auto [BFront, BBack] =
+        Detail::Pieces(B, [](std::uint64_t F, std::uint64_t L) { return std::pair(F, L); });
+    return ((AFront ^ BFront) | (ABack ^ BBack)) == 0;
+}
+
+// Whether a text of at most 16 bytes is plain ASCII.
+inline bool IsShortAscii(std::string_view Text) {
+    if (Text.empty()) {
+        return true;
+    }
+    return Detail::Pieces(Text, [](std::uint64_t Front, std::uint64_t Back) {
+               return (Front | Back) & 0x8080808080808080u;
+           }) == 0;
+}
 
 // Text in small letters: ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic
 // capitals are lowered; every other character stays as it is.

@@ -1,8 +1,5 @@
 #include "modWordSplitter.h"
 
-#include "modPendingEvents.h"
-#include "modString.h"
-
 namespace modWordSplitter {
 
 namespace {
@@ -16,7 +13,7 @@ public:
 
     ~WordSink() { m_Words.resize(m_Used); }
 
-    void Append(std::string_view Text, std::size_t Begin, std::size_t End) {
+    void operator()(std::string_view Text, std::size_t Begin, std::size_t End) {
         if (Skipped(Text)) {
             return;
         }
@@ -48,41 +45,7 @@ private:
 
 void SplitWords(std::string_view Line, std::string_view sSkip, std::vector<clsWord>& Words) {
     WordSink Sink(sSkip, Words);
-    // Pos walks the bytes and Char the characters; a run opened at RunPos
-    // (character RunChar) stays open until a separator closes it. Each pass of
-    // the loop below is one turn of the scan.
-    bool RunOpen = false;
-    std::size_t RunPos = 0;
-    std::size_t RunChar = 0;
-    std::size_t Char = 0;
-    const std::size_t Size = Line.size();
-    for (std::size_t Pos = 0; Pos < Size;) {
-        const auto Byte = static_cast<unsigned char>(Line[Pos]);
-        // Both separators are ASCII: a character of two or more bytes never is one.
-        if (Byte < 0x80 && IsSeparator(Line.substr(Pos, 1))) {
-            if (RunOpen) {
-                // This turn closes the run; the next examines the separator again.
-                Sink.Append(Line.substr(RunPos, Pos - RunPos), RunChar, Char - 1);
-                RunOpen = false;
-            } else {
-                Sink.Append(Line.substr(Pos, 1), Char, Char);
-                ++Pos;
-                ++Char;
-            }
-        } else {
-            if (!RunOpen) {
-                RunOpen = true;
-                RunPos = Pos;
-                RunChar = Char;
-            }
-            Pos += Byte < 0x80 ? 1 : modString::CharLength(Line, Pos);
-            ++Char;
-        }
-        modPendingEvents::ProcessPendingEvents();
-    }
-    if (RunOpen) {
-        Sink.Append(Line.substr(RunPos), RunChar, Char - 1);
-    }
+    ForEachWord(Line, Sink);
 }
 
 std::vector<clsWord> SplitWords(std::string_view Line, std::string_view sSkip) {

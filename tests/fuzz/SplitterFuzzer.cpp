@@ -3,7 +3,8 @@
 // word of its own between runs of word characters, positions counted in
 // characters; a split with sSkip is that split without the words equal to
 // sSkip; the scan takes its promised number of turns; reused storage changes
-// nothing.
+// nothing; and the splitting of a file's lines, which the reader uses, gives
+// what the list form gives for each line.
 //
 // The first byte picks sSkip: KeepAll, " ", "." or (3) the 0 to 3 bytes after
 // the second byte, whose value gives their number. The rest is the line.
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "modCp1252.h"
 #include "modPendingEvents.h"
 #include "modString.h"
 #include "modWordSplitter.h"
@@ -96,6 +98,49 @@ void RequireSkipped(const std::vector<clsWord>& All, std::string_view Skip,
     }
 }
 
+// The file form against the list form: each line of a file's bytes, split
+// as the reader splits it, gives the words that SplitWords gives for the line
+// decoded, at the same positions and in as many turns; a line of spaces only
+// takes none. The lines and their line ends make up the whole text.
+class FileLineCheck {
+public:
+    explicit FileLineCheck(std::string_view Text) : m_Text(Text), m_Next(Text.data()) {}
+    ~FileLineCheck() { FUZZ_REQUIRE(m_Next == m_Text.data() + m_Text.size()); }
+
+    void Word(std::string_view Text, std::size_t Begin, std::size_t End) {
+        clsWord Found;
+        Found.lBegin(static_cast<std::int32_t>(Begin));
+        Found.lEnd(static_cast<std::int32_t>(End));
+        Found.sWord(modCp1252::Decode(std::string(Text)));
+        m_Words.push_back(Found);
+    }
+
+    void EndLine(std::string_view Line) {
+        const int LineTurns = Turns;
+        FUZZ_REQUIRE(Line.data() == m_Next);
+        FUZZ_REQUIRE(Line.find_first_of("\r\n") == std::string_view::npos);
+        Turns = 0;
+        const std::vector<clsWord> Expected =
+            SplitWords(modCp1252::Decode(std::string(Line)), KeepAll);
+        const bool Blank = Line.find_first_not_of(' ') == std::string_view::npos;
+        FUZZ_REQUIRE(LineTurns == (Blank ? 0 : Turns));
+        FUZZ_REQUIRE(SameWords(m_Words, Expected));
+        m_Words.clear();
+        Turns = 0;
+        // The line end: CR LF, or a lone CR or LF, or none at the very end.
+        const char* const End = m_Text.data() + m_Text.size();
+        m_Next = Line.data() + Line.size();
+        if (m_Next < End) {
+            m_Next += *m_Next == '\r' && m_Next + 1 < End && m_Next[1] == '\n' ? 2 : 1;
+        }
+    }
+
+private:
+    std::string_view m_Text;
+    const char* m_Next;
+    std::vector<clsWord> m_Words;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -134,6 +179,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     FUZZ_REQUIRE(SameWords(Reused, Words));
     SplitWords(Line, KeepAll, Reused);
     FUZZ_REQUIRE(SameWords(Reused, All));
+
+    Turns = 0;
+    modWordSplitter::ForEachFileLine(Line, FileLineCheck(Line));
 
     modPendingEvents::SetPendingEventsHook(nullptr);
     return 0;

@@ -125,7 +125,6 @@ TEST(ReadLightFile, KeyLines) {
         {"terrainambientcolor 9.9 8 7.7",
          {{9, "9"}, {23, "900000"}, {10, "8"}, {11, "7"}, {25, "700000"}}},
         {"suninclination 45.5 30.25", {{12, "45"}, {26, "500000"}, {13, "30"}, {27, "250000"}}},
-        {"sunrotation 1 2 3", {{13, "1"}, {14, "200000"}, {15, "300000"}}},
         {"suninclination 400 999", {{12, "360"}, {13, "360"}}},
         {"SunColor 1.2 3.4 5.6", {}},
         {"lightingset \"x\"", {}},
@@ -137,11 +136,15 @@ TEST(ReadLightFile, KeyLines) {
         {".", {}},
         {"suncolor", {}},
         {"suncolor .", {}},
-        // Slots 28 and 29 do not exist: such words are dropped, the line goes on.
-        {"suninclination 1.1 2.2 3.3",
-         {{12, "1"}, {26, "100000"}, {13, "2"}, {27, "200000"}, {14, "3"}}},
-        {"sunrotation 1.1 2.2 3.3", {{13, "1"}, {27, "100000"}, {14, "2"}, {15, "3"}}},
-        {"sunrotation 1 2.7 3", {{13, "1"}, {14, "200000"}, {15, "300000"}}},
+        // An angle line fills the angle slots only: a word that would go
+        // past them (into the sun colour, or into slots 28 and 29, which do
+        // not exist) is dropped, and the line goes on.
+        {"suninclination 1.1 2.2 3.3", {{12, "1"}, {26, "100000"}, {13, "2"}, {27, "200000"}}},
+        {"suninclination 1 2 3.4", {{12, "1"}, {13, "2"}}},
+        {"sunrotation 1 2 3", {{13, "1"}}},
+        {"sunrotation 1.1 2.2 3.3", {{13, "1"}, {27, "100000"}}},
+        {"sunrotation 1 2.7 3", {{13, "1"}}},
+        {"terrainambientcolor 1 2 3.4", {{9, "1"}, {10, "2"}, {11, "3"}, {25, "400000"}}},
     };
     for (const Case& c : Cases) {
         clsLightingSet Set;
@@ -287,9 +290,28 @@ std::string FailedReadProblems(const std::string& Path, const std::string& Reaso
 
 TEST(ReadLightFile, FailuresChangeNothing) {
     TempFolder Folder;
-    EXPECT_EQ(FailedReadProblems(Folder / "missing.lgt", "No such file or directory"), "");
-    EXPECT_EQ(FailedReadProblems(Folder.Path(), "Is a directory"), "");
-    EXPECT_EQ(FailedReadProblems(Folder / "missing/x.lgt", "No such file or directory"), "");
+    const std::string Pipe = Folder / "pipe.lgt";
+    ASSERT_EQ(mkfifo(Pipe.c_str(), 0600), 0);
+    const struct {
+        std::string Path;
+        std::string Reason;
+    } Cases[] = {
+        {Folder / "missing.lgt", "No such file or directory"},
+        {Folder.Path(), "Is a directory"},
+        {Folder / "missing/x.lgt", "No such file or directory"},
+        // Nobody writes to the pipe: the read must not wait for a writer.
+        {Pipe, "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+    };
+    for (const auto& c : Cases) {
+        // A read that blocks is ended by the alarm, and the check with it.
+        EXPECT_EQ(RunInChild([&] {
+                      alarm(10);
+                      return FailedReadProblems(c.Path, c.Reason);
+                  }),
+                  "")
+            << c.Path;
+    }
 
     const std::string Big = Folder / "big.lgt";
     PutFile(Big, "suncolor 1.1 2.2 3.3\r\n");

@@ -54,6 +54,28 @@ TEST(modString, LeftCharsNeverSplitsACharacter) {
               2u);
 }
 
+// The short forms look at a text in two overlapping pieces: a difference or
+// a high byte at any position of any length must show.
+TEST(modString, ShortTextChecksSeeEveryByte) {
+    for (std::size_t Length = 0; Length <= 20; ++Length) {
+        const std::string Text(Length, 'a');
+        EXPECT_TRUE(modString::SameShortText(Text, std::string(Length, 'a'))) << Length;
+        EXPECT_FALSE(modString::SameShortText(Text, Text + "a")) << Length;
+        if (Length <= 16) {
+            EXPECT_TRUE(modString::IsShortAscii(Text)) << Length;
+        }
+        for (std::size_t At = 0; At < Length; ++At) {
+            std::string Other = Text;
+            Other[At] = 'b';
+            EXPECT_FALSE(modString::SameShortText(Text, Other)) << Length << " at " << At;
+            Other[At] = '\x80';
+            if (Length <= 16) {
+                EXPECT_FALSE(modString::IsShortAscii(Other)) << Length << " at " << At;
+            }
+        }
+    }
+}
+
 TEST(modString, LowerCase) {
     EXPECT_EQ(modString::LowerCase("DAWN.LGT"), "dawn.lgt");
     EXPECT_EQ(modString::LowerCase("\xC3\x80\xC3\x97\xC5\x81\xD0\x96"),
