@@ -2,8 +2,8 @@
 # Opening large files of key lines in the editor's window, against `wc -w` on
 # the same files, on a virtual X server of its own:
 #   bench/window_open.sh [runs]     (default 5; build first with scripts/build.sh)
-# The files hold 1, 4 and 16 MB of key lines, laid out as LightFileBench.cpp's
-# KeyLines lays them out. For each file, medians of RUNS runs:
+# The files hold 1, 4 and 16 MB of key lines, the same bytes as the reader's
+# benchmark reads. For each file, medians of RUNS runs:
 # - wc -w on the file (in the caller's locale);
 # - the real program: File > Open, the path typed into the dialog, then the
 #   time from pressing Return until the program has handled the next input:
@@ -23,13 +23,14 @@ runs=${1:-5}
 build_dir=${SUNVANE_BUILD_DIR:-build}
 editor=$build_dir/app/sunvane
 inside=$build_dir/bench/window_open_bench
+keys=$build_dir/bench/read_peak
 for tool in Xvfb xdotool xev xwininfo awk; do
     command -v "$tool" >/dev/null || {
         echo "$tool is missing: apt-get install xvfb xdotool x11-utils" >&2
         exit 1
     }
 done
-for program in "$editor" "$inside"; do
+for program in "$editor" "$inside" "$keys"; do
     [ -x "$program" ] || { echo "$program is missing: run scripts/build.sh first" >&2; exit 1; }
 done
 
@@ -59,32 +60,15 @@ wait_for() {
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# --- The files: a header, a name line, then key lines of every kind with
-# changing values, each followed by an empty line, until the size is reached.
-keylines() {
-    LC_ALL=C awk -v Size="$1" 'BEGIN {
-        split("suncolor sunspecular ambientcolor terrainambientcolor suninclination sunrotation", Keys, " ")
-        Text = "\\\\lighting set file\r\n\r\nLightingSet \"Generated set\"\r\n\r\n"
-        printf "%s", Text
-        Used = length(Text)
-        for (n = 0; Used < Size; ++n) {
-            k = n % 6
-            Line = " " Keys[k + 1]
-            for (v = 0; v < (k < 4 ? 3 : 1); ++v)
-                Line = Line sprintf(" %u.%06u", (n + v) % 256, (n * 7919 + v) % 1000000)
-            Line = Line "\r\n\r\n"
-            printf "%s", Line
-            Used += length(Line)
-        }
-    }'
-}
+# --- The files: the reader benchmark's key lines, written by read_peak.
+keylines() { "$keys" keys "$1" "$2"; }
 sizes=(1 4 16)
 mkdir -p "$scratch/files"
 for mb in "${sizes[@]}"; do
-    keylines $((mb * 1000000)) >"$scratch/files/keys-$mb.lgt"
+    keylines $((mb * 1000000)) "$scratch/files/keys-$mb.lgt"
 done
 # Six key lines: what the harness itself takes for a real open.
-keylines 300 >"$scratch/files/keys-0.lgt"
+keylines 300 "$scratch/files/keys-0.lgt"
 
 # --- wc -w, on files that are in the page cache now.
 declare -A wc_ms
