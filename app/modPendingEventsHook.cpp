@@ -10,20 +10,22 @@ namespace modPendingEventsHook {
 
 namespace {
 constexpr qint64 IntervalMs = 20;
-// The splitter calls once per character: reading the clock on every call
-// would cost more than the splitting, so only every 256th call looks at it.
-constexpr unsigned CallsPerClockCheck = 256;
+// The splitter takes a turn per character: reading the clock at every turn
+// would cost more than the splitting, so only every 256th turn looks at it.
+constexpr std::size_t TurnsPerClockCheck = 256;
 
 std::function<void()> BeforePass;
 int PassDepth = 0;
 } // namespace
 
-void ProcessPendingEvents() {
+void ProcessPendingEvents(std::size_t Turns) {
     static QElapsedTimer SinceLast;
-    static unsigned Calls = 0;
-    if (++Calls % CallsPerClockCheck != 0) {
+    static std::size_t TurnsSinceCheck = 0;
+    TurnsSinceCheck += Turns;
+    if (TurnsSinceCheck < TurnsPerClockCheck) {
         return;
     }
+    TurnsSinceCheck = 0;
     if (SinceLast.isValid() && SinceLast.elapsed() < IntervalMs) {
         return;
     }

@@ -1,6 +1,7 @@
 // Lets the window repaint while a long file read is under way.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace modPendingEventsHook {
@@ -12,8 +13,8 @@ namespace modPendingEventsHook {
 // at the clock now and then.
 void Install();
 
-// The hook itself.
-void ProcessPendingEvents();
+// The hook itself, for Turns turns of the splitter's scan.
+void ProcessPendingEvents(std::size_t Turns);
 
 // One pass, whatever the time: the handler given to SetBeforePass, then Qt's
 // pending events other than user input.

@@ -7,7 +7,9 @@
 
 namespace modPendingEvents {
 
-using Hook = void (*)();
+// Turns is the number of turns of the scan that the call stands for: a run of
+// word characters is handed over in one call rather than one per character.
+using Hook = void (*)(std::size_t Turns);
 
 namespace Detail {
 // The installed hook, or nullptr. Read inline so that the call costs one load
@@ -18,22 +20,11 @@ extern Hook InstalledHook;
 // Installs Hook; nullptr uninstalls it.
 void SetPendingEventsHook(Hook hook);
 
-// Calls the installed hook, if any.
-inline void ProcessPendingEvents() {
-    if (const Hook Installed = Detail::InstalledHook; Installed != nullptr) {
-        Installed();
-    }
-}
-
-// The same as Times calls of ProcessPendingEvents() in a row, at the cost of
-// one when no hook is installed.
-inline void ProcessPendingEvents(std::size_t Times) {
-    for (; Times > 0; --Times) {
-        const Hook Installed = Detail::InstalledHook;
-        if (Installed == nullptr) {
-            return;
-        }
-        Installed();
+// Lets the installed hook, if any, handle the pending events for Times
+// turns of the scan (one by default) in one call.
+inline void ProcessPendingEvents(std::size_t Times = 1) {
+    if (const Hook Installed = Detail::InstalledHook; Installed != nullptr && Times > 0) {
+        Installed(Times);
     }
 }
 

@@ -98,7 +98,7 @@ unsigned Calls = 0;
 int Passes = 0;
 std::function<void()> Queued;
 
-void Hook() {
+void Hook(std::size_t) {
     ++Calls;
     if ((Calls & (Calls - 1)) != 0) {
         return;
@@ -1106,6 +1106,13 @@ void tst_frmMain::PendingEventsHookRunsQueuedWork() {
     for (int Character = 0; Character < 1000 && !Ran; ++Character) {
         modPendingEvents::ProcessPendingEvents();
     }
+    QVERIFY(Ran);
+    // And as it hands over a long run of word characters: in one call.
+    Ran = false;
+    QMetaObject::invokeMethod(
+        m_Window.get(), [&Ran] { Ran = true; }, Qt::QueuedConnection);
+    QThread::msleep(25);
+    modPendingEvents::ProcessPendingEvents(1000);
     modPendingEvents::SetPendingEventsHook(nullptr);
     QVERIFY(Ran);
 }

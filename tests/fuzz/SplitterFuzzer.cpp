@@ -27,8 +27,8 @@ using modWordSplitter::KeepAll;
 using modWordSplitter::SplitWords;
 
 int Turns = 0;
-void CountTurn() {
-    ++Turns;
+void CountTurn(std::size_t Taken) {
+    Turns += static_cast<int>(Taken);
 }
 
 bool SameWord(const clsWord& A, const clsWord& B) {

@@ -255,7 +255,7 @@ TEST(ReadLightFile, ALineOfManyWordsIsReadWhole) {
 clsLightingSet* EditedDuringRead = nullptr;
 int PendingEventCalls = 0;
 // Stands for an edit that the user types while a file is read.
-void EditOnFirstCall() {
+void EditOnFirstCall(std::size_t) {
     if (++PendingEventCalls == 1) {
         EditedDuringRead->Slot(5, "77");
     }

@@ -19,8 +19,8 @@ std::vector<std::string> Described(const std::vector<clsWord>& Words) {
 }
 
 int Turns = 0;
-void CountTurn() {
-    ++Turns;
+void CountTurn(std::size_t Taken) {
+    Turns += static_cast<int>(Taken);
 }
 
 // Counts the pending-events calls of one split; the hook is removed again.
